@@ -1,0 +1,54 @@
+# Zwirnel-Adventskalender: set-up, build, run, test and benchmark.
+#   make run    installs missing packages, builds, starts the calendar
+#   make test   installs missing packages, builds, runs every test (headless)
+#   make build  builds build/adventskalender
+#   make bench  installs missing packages, builds, runs the benchmarks
+
+BUILD    ?= build
+JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+PACKAGES = g++ make cmake pkg-config \
+           qt6-base-dev qt6-qpa-plugins \
+           libjpeg62-turbo-dev libgif-dev \
+           libgtest-dev libgmock-dev libbenchmark-dev \
+           fonts-dejavu-core fonts-liberation2
+
+SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build run test bench clean asan
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps build
+	./$(BUILD)/adventskalender
+
+test: deps build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/adventskalender_bench
+
+# The tests once more, built with the address and undefined-behaviour sanitizers.
+asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-asan

@@ -1,0 +1,96 @@
+#include "app/advent_main.h"
+
+#include "app/tiles.h"
+#include "ui/application.h"
+#include "ui/random.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+using namespace ui;
+
+namespace app {
+
+TfrmAdventMain::TfrmAdventMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setFixedSize(922, 696);
+    setFont(FontPx("Verdana", 12));
+    setAutoFillBackground(true);
+    setPalette(PaletteWithBackground(palette(), clBtnFace));
+
+    imgKalender = new TImage(this);
+    imgKalender->setGeometry(0, 0, 922, 651);
+    imgSterne = new TImage(this);
+    imgSterne->AutoSize = true;
+    imgSterne->hide();
+    paSteuerung = new TPanel(this, Rect(0, 651, 922, 696), clWhite);
+    lbTitle = new TLabel(paSteuerung, 48, 2, QStringLiteral("Zwirnel-Adventskalender 20xx"),
+                         FontPx("Verdana", 21, fsBold | fsItalic), clOlive);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    FormCreate();
+}
+
+TRect TfrmAdventMain::ButtonPlace(int i) { return Bounds((i % 6) * 148 + 42, (i / 6) * 156 + 136, 98, 25); }
+
+void TfrmAdventMain::FormCreate()
+{
+    setWindowTitle(ApplicationTitle());
+    lbTitle->SetCaption(ApplicationTitle());
+
+    imgSterne->Picture.LoadFromResourceName("STERNE");
+    imgSterne->PictureChanged();
+
+    TBitmap& calendar = imgKalender->Picture;
+    TileWork work(calendar);
+    // The strip copy shares the decoded strip's pixels; nothing writes to it.
+    work.strip.Assign(imgSterne->Picture);
+    work.strip.SetPixelFormat(pf24bit);
+
+    calendar.SetSize(922, 651);
+    calendar.SetPixelFormat(pf24bit);
+    calendar.Canvas.Brush.Color = clWhite;
+    calendar.Canvas.Brush.Style = bsSolid;
+    calendar.Canvas.Pen.Style = psClear;
+    calendar.Canvas.FillRect(calendar.Canvas.ClipRect());
+
+    Raetsel = DoorListFromTable();
+    ShuffleDoors(Raetsel);
+
+    for (int i = 0; i < DoorCount; ++i) {
+        const TRect b = ButtonPlace(i);
+        auto* button = new TButton(this, b, QString::fromStdString(Raetsel[i].Caption));
+        button->setFont(font());
+        button->setProperty("tag", i);
+        connect(button, &QPushButton::clicked, this, [this, button] { RaetselButtonHandler(button); });
+        Raetsel[i].Button = button;
+        DrawDoorTile(work, Raetsel[i].Index, i);
+    }
+    imgKalender->PictureChanged();
+}
+
+void TfrmAdventMain::RaetselButtonHandler(QPushButton* sender)
+{
+    const int i = sender->property("tag").toInt();
+    showMinimized();
+    try {
+        std::unique_ptr<DoorDialog> door(Raetsel[i].FormClass(nullptr));
+        if (door->ShowModal() == mrAbort)
+            ShowMessage("Leider falsch!");
+    } catch (...) {
+        // The dialog is freed; the calendar comes back before the error is
+        // reported, so the player is never left without a window.
+        showNormal();
+        HandleException(std::current_exception());
+        return;
+    }
+    showNormal();
+}
+
+} // namespace app

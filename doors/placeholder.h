@@ -1,0 +1,47 @@
+// Doors whose game is not built yet: a small dialog that says so and closes
+// with mrCancel. Each class keeps the name its door will have.
+#pragma once
+
+#include "ui/door_dialog.h"
+
+namespace doors {
+
+class PlaceholderDoor : public ui::DoorDialog {
+public:
+    PlaceholderDoor(QWidget* owner, const char* doorName);
+};
+
+#define ADVENT_PLACEHOLDER_DOOR(Class, Name)                                                                           \
+    class Class : public PlaceholderDoor {                                                                             \
+    public:                                                                                                            \
+        explicit Class(QWidget* owner) : PlaceholderDoor(owner, Name) {}                                               \
+    };
+
+ADVENT_PLACEHOLDER_DOOR(TfrmVexed, "Geschenke")
+ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
+ADVENT_PLACEHOLDER_DOOR(TfrmDigger, "Diamanten")
+ADVENT_PLACEHOLDER_DOOR(TfrmWichtelTest, "Test")
+ADVENT_PLACEHOLDER_DOOR(TfrmPuzzle, "Puzzle")
+ADVENT_PLACEHOLDER_DOOR(TfrmRubik3, "Walze")
+ADVENT_PLACEHOLDER_DOOR(TfrmAkari, "Licht")
+ADVENT_PLACEHOLDER_DOOR(TfrmPiFehler, "Ziffern")
+ADVENT_PLACEHOLDER_DOOR(TfrmSokoban, "Lager")
+ADVENT_PLACEHOLDER_DOOR(Tfrm2048, "512")
+ADVENT_PLACEHOLDER_DOOR(TfrmSudokubus, "Kubus")
+ADVENT_PLACEHOLDER_DOOR(TfrmMuster, "Muster")
+ADVENT_PLACEHOLDER_DOOR(TfrmPentomino, "Tannenbaum")
+ADVENT_PLACEHOLDER_DOOR(TfrmLabyrinth, "Warehouse")
+ADVENT_PLACEHOLDER_DOOR(TfrmAlberti, "Weisheit")
+ADVENT_PLACEHOLDER_DOOR(TfrmParken, "Parkhaus")
+ADVENT_PLACEHOLDER_DOOR(TfrmZahlenraten, "Zahlen")
+ADVENT_PLACEHOLDER_DOOR(TfrmKendoku, "Kendoku")
+ADVENT_PLACEHOLDER_DOOR(TfrmVier, "Kugel")
+ADVENT_PLACEHOLDER_DOOR(TfrmQRCode, "Code")
+ADVENT_PLACEHOLDER_DOOR(TfrmMaerchen, "Märchen")
+ADVENT_PLACEHOLDER_DOOR(TfrmLoyd, "Loyd-Puzzle")
+ADVENT_PLACEHOLDER_DOOR(TfrmDoctor, "Doctor")
+ADVENT_PLACEHOLDER_DOOR(TfrmSchiebebild, "Weihnachten")
+
+#undef ADVENT_PLACEHOLDER_DOOR
+
+} // namespace doors

@@ -1,0 +1,61 @@
+#include "testing.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace testing_support {
+
+void Press(QWidget* w, int x, int y, Qt::MouseButton button)
+{
+    QTest::mousePress(w, button, Qt::NoModifier, QPoint(x, y));
+}
+
+void Release(QWidget* w, int x, int y, Qt::MouseButton button)
+{
+    QTest::mouseRelease(w, button, Qt::NoModifier, QPoint(x, y));
+}
+
+void Click(QWidget* w, int x, int y, Qt::MouseButton button)
+{
+    Press(w, x, y, button);
+    Release(w, x, y, button);
+}
+
+void Move(QWidget* w, int x, int y, Qt::MouseButtons held)
+{
+    // QTest::mouseMove does not carry the held buttons; send the event itself.
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(w, key, mods); }
+
+void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ShowActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    Settle();
+}
+
+int RunModal(ui::DoorDialog& dialog, std::function<void()> play)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, play] {
+        play();
+        // A door that did not end by itself is closed, so the test sees it.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (dialog.isVisible() && dialog.ModalResult() == ui::mrNone)
+                dialog.done(-1);
+        });
+    });
+    return dialog.ShowModal();
+}
+
+} // namespace testing_support

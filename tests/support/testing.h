@@ -1,0 +1,31 @@
+// Helpers for dialog tests: mouse input in a control's own coordinates and
+// running a door's message loop without waiting.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/door_dialog.h"
+
+#include <QTest>
+#include <functional>
+
+namespace testing_support {
+
+// A press and release of a mouse button at (x, y) of a control.
+void Click(QWidget* w, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+void Press(QWidget* w, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+void Move(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::LeftButton);
+void Release(QWidget* w, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+// A key pressed and released on a window (its shortcuts run).
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// Shows a window and makes it the active one (its shortcuts work then).
+void ShowActive(QWidget* w);
+
+// Lets pending events run until the dialog is hidden or no events are left.
+void Settle();
+
+// Shows a dialog modally, runs `play` once its loop is running, and returns
+// the modal result. `play` may send input; the dialog must end by itself.
+int RunModal(ui::DoorDialog& dialog, std::function<void()> play);
+
+} // namespace testing_support

@@ -1,0 +1,34 @@
+// The artwork generator: every picture of ours is drawn here and written to
+// resources/. Each picture registers a painter with ARTWORK(name).
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace artwork {
+
+struct Entry {
+    const char* name;
+    std::function<void(const QString& resourceDir)> make;
+};
+
+std::vector<Entry>& registry();
+
+struct Registrar {
+    Registrar(const char* name, std::function<void(const QString&)> make);
+};
+
+#define ARTWORK(name, fn) static const artwork::Registrar artworkRegistrar_##fn(name, fn)
+
+// Writes an 8-bit image with its colour table as a GIF.
+void writeGif(const QImage& indexed, const QString& path);
+// Writes a picture with a grey palette of 256 entries (index = grey value).
+void writeGreyGif(const QImage& image, const QString& path);
+// Writes a colour picture, reduced to at most 256 colours.
+void writeColourGif(const QImage& image, const QString& path);
+// Writes a picture as a JPEG of the given quality.
+void writeJpeg(const QImage& image, const QString& path, int quality = 90);
+
+} // namespace artwork

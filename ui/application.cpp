@@ -1,0 +1,86 @@
+#include "ui/application.h"
+
+#include "ui/keys.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+QString g_title;
+QPointer<QWidget> g_mainForm;
+MessageRecorder* g_recorder = nullptr;
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TApplication::~TApplication() = default;
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        // Each key event reaches several objects on its way; count it once,
+        // at the window it was sent to.
+        if (receiver->isWidgetType() && !k->isAutoRepeat()) {
+            const int vk = VkForQtKey(k->key());
+            if (event->type() == QEvent::KeyPress)
+                KeyState::Press(vk);
+            else
+                KeyState::Release(vk);
+        }
+    } else if (event->type() == QEvent::ApplicationDeactivate) {
+        KeyState::ReleaseAll();
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+    return false;
+}
+
+QString ApplicationTitle() { return g_title; }
+
+void SetApplicationTitle(const QString& title)
+{
+    g_title = title;
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(title);
+}
+
+QWidget* MainForm() { return g_mainForm; }
+void SetMainForm(QWidget* w) { g_mainForm = w; }
+
+void HandleException(std::exception_ptr e)
+{
+    QString text = QStringLiteral("Unbekannter Fehler");
+    try {
+        if (e)
+            std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        text = QString::fromUtf8(ex.what());
+    } catch (...) {
+    }
+    ShowMessage(text);
+}
+
+void ShowMessage(const QString& text)
+{
+    if (g_recorder) {
+        g_recorder->messages.push_back(text);
+        if (g_recorder->onMessage)
+            g_recorder->onMessage(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, g_title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+MessageRecorder::MessageRecorder() : previous_(g_recorder) { g_recorder = this; }
+MessageRecorder::~MessageRecorder() { g_recorder = previous_; }
+
+} // namespace ui
+

@@ -1,0 +1,284 @@
+#include "ui/controls.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+
+QColor ToQColor(TColor c)
+{
+    c = ColorToRGB(c);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QPalette PaletteWithBackground(const QPalette& base, TColor c)
+{
+    QPalette p = base;
+    p.setColor(QPalette::Window, ToQColor(c));
+    p.setColor(QPalette::Base, ToQColor(c));
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+TMouseButton buttonOf(Qt::MouseButton b)
+{
+    if (b == Qt::RightButton)
+        return mbRight;
+    if (b == Qt::MiddleButton)
+        return mbMiddle;
+    return mbLeft;
+}
+
+TShiftState shiftOf(const QMouseEvent* e)
+{
+    TShiftState s = 0;
+    const auto m = e->modifiers();
+    if (m & Qt::ShiftModifier)
+        s |= ssShift;
+    if (m & Qt::AltModifier)
+        s |= ssAlt;
+    if (m & Qt::ControlModifier)
+        s |= ssCtrl;
+    const auto b = e->buttons() | e->button();
+    if (b & Qt::LeftButton)
+        s |= ssLeft;
+    if (b & Qt::RightButton)
+        s |= ssRight;
+    if (b & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+} // namespace
+
+TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void TGraphicControl::mousePressEvent(QMouseEvent* e)
+{
+    if (OnMouseDown) {
+        const QPoint p = e->position().toPoint();
+        OnMouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y());
+    }
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent* e)
+{
+    if (OnMouseMove) {
+        const QPoint p = e->position().toPoint();
+        OnMouseMove(shiftOf(e), p.x(), p.y());
+    }
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent* e)
+{
+    // A click is a press and release of the left button over the control.
+    const bool click = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    QPointer<TGraphicControl> self(this);
+    if (OnMouseUp) {
+        const QPoint p = e->position().toPoint();
+        OnMouseUp(buttonOf(e->button()), shiftOf(e) & ~(e->button() == Qt::LeftButton ? ssLeft : 0), p.x(), p.y());
+    }
+    if (self && click && OnClick)
+        OnClick();
+}
+
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A double click's second press is still a press.
+    mousePressEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::vector<TPaintBox*> g_dirtyBoxes;
+}
+
+void FlushPaintBoxes()
+{
+    const std::vector<TPaintBox*> boxes = g_dirtyBoxes;
+    for (TPaintBox* b : boxes)
+        b->Flush();
+}
+
+TPaintBox::TPaintBox(QWidget* parent) : TGraphicControl(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    screen_.Canvas.OnChange = [this] { drawn(); };
+}
+
+TPaintBox::~TPaintBox()
+{
+    g_dirtyBoxes.erase(std::remove(g_dirtyBoxes.begin(), g_dirtyBoxes.end(), this), g_dirtyBoxes.end());
+}
+
+void TPaintBox::drawn()
+{
+    drawnByDoor_ = true;
+    if (!dirty_) {
+        dirty_ = true;
+        g_dirtyBoxes.push_back(this);
+    }
+    update();
+}
+
+void TPaintBox::Flush()
+{
+    if (dirty_ && isVisible())
+        repaint();
+}
+
+void TPaintBox::Repaint()
+{
+    if (OnPaint)
+        OnPaint();
+    Flush();
+}
+
+void TPaintBox::Invalidate()
+{
+    if (paintQueued_)
+        return;
+    paintQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        paintQueued_ = false;
+        if (OnPaint)
+            OnPaint();
+    });
+}
+
+void TPaintBox::paintEvent(QPaintEvent* e)
+{
+    {
+        QPainter p(this);
+        const QRect r = e->rect();
+        p.drawImage(r, screen_.Image(), r);
+    }
+    if (dirty_) {
+        dirty_ = false;
+        g_dirtyBoxes.erase(std::remove(g_dirtyBoxes.begin(), g_dirtyBoxes.end(), this), g_dirtyBoxes.end());
+    }
+    // Exposed by the window system without the door having drawn: let the
+    // door paint, outside this paint event.
+    if (!drawnByDoor_)
+        Invalidate();
+    drawnByDoor_ = false;
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*)
+{
+    screen_.SetSize(width(), height());
+}
+
+// ---------------------------------------------------------------------------
+
+TImage::TImage(QWidget* parent) : TGraphicControl(parent)
+{
+    Picture.Canvas.OnChange = [this] { update(); };
+}
+
+void TImage::PictureChanged()
+{
+    if (AutoSize)
+        resize(Picture.Width(), Picture.Height());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (Picture.Image().isNull())
+        return;
+    QPainter p(this);
+    QImage img = Picture.Image();
+    if (Transparent) {
+        const TColor t = Picture.EffectiveTransparentColor();
+        img = img.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = ToQColor(t).rgb() & 0xFFFFFF;
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if ((row[x] & 0xFFFFFF) == key)
+                    row[x] = 0;
+        }
+    }
+    if (Stretch)
+        p.drawImage(rect(), img);
+    else if (Center)
+        p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
+    else
+        p.drawImage(0, 0, img);
+}
+
+// ---------------------------------------------------------------------------
+
+TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const QString& caption) : QLabel(caption, parent)
+{
+    setGeometry(b.Left, b.Top, b.Width(), b.Height());
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    SetColor(colour);
+}
+
+void TPanel::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
+
+TLabel::TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour)
+    : QLabel(caption, parent)
+{
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(colour));
+    setPalette(p);
+    move(left, top);
+    adjustSize();
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    if (AutoSize)
+        adjustSize();
+}
+
+TMemo::TMemo(QWidget* parent, const TRect& b, TColor colour, const QFont& font,
+             std::initializer_list<const char*> lines)
+    : QPlainTextEdit(parent)
+{
+    setGeometry(b.Left, b.Top, b.Width(), b.Height());
+    setFrameShape(QFrame::NoFrame);
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(font);
+    setPalette(PaletteWithBackground(palette(), colour));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    document()->setDocumentMargin(0);
+    QStringList all;
+    for (const char* l : lines)
+        all << QString::fromUtf8(l);
+    setPlainText(all.join('\n'));
+}
+
+std::vector<QString> TMemo::Lines() const
+{
+    std::vector<QString> out;
+    for (const QString& l : toPlainText().split('\n'))
+        out.push_back(l);
+    return out;
+}
+
+TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::function<void()> onClick)
+    : QPushButton(caption, parent)
+{
+    setGeometry(b.Left, b.Top, b.Width(), b.Height());
+    setAutoDefault(false);
+    if (onClick)
+        QObject::connect(this, &QPushButton::clicked, this, [fn = std::move(onClick)] { fn(); });
+}
+
+} // namespace ui

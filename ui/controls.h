@@ -1,0 +1,142 @@
+// The controls of the window descriptions, as thin Qt widgets: paint boxes
+// and images (which keep their picture as a bitmap), panels, labels, memos and
+// buttons placed by pixel coordinates.
+#pragma once
+
+#include "ui/graphics.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace ui {
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = int;
+
+using MouseHandler = std::function<void(TMouseButton, TShiftState, int x, int y)>;
+using MouseMoveHandler = std::function<void(TShiftState, int x, int y)>;
+
+// A control that raises the mouse events of the window descriptions in its
+// own coordinates: OnMouseDown, OnMouseMove (also without a button held),
+// OnMouseUp and OnClick.
+class TGraphicControl : public QWidget {
+public:
+    explicit TGraphicControl(QWidget* parent);
+
+    MouseHandler OnMouseDown;
+    MouseMoveHandler OnMouseMove;
+    MouseHandler OnMouseUp;
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// A paint box keeps its screen image as a bitmap: drawing on its Canvas draws
+// on that image and gets it shown, and reading a pixel of the Canvas reads
+// what is on the screen. OnPaint is the door's paint handler; it runs when the
+// door asks (Repaint, Invalidate) and, once, after the window system exposed
+// the box without the door having drawn.
+class TPaintBox : public TGraphicControl {
+public:
+    explicit TPaintBox(QWidget* parent);
+    ~TPaintBox() override;
+
+    TCanvas& Canvas() { return screen_.Canvas; }
+    const TBitmap& Screen() const { return screen_; }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    std::function<void()> OnPaint;
+
+    // Runs the paint handler now and shows the result at once.
+    void Repaint();
+    // Runs the paint handler soon, from the message loop.
+    void Invalidate();
+    // Shows what was drawn now, not at the next paint event.
+    void Flush();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void drawn();
+    TBitmap screen_;
+    bool dirty_ = false;
+    bool paintQueued_ = false;
+    bool drawnByDoor_ = false;
+};
+
+// Shows every paint box that was drawn on since its last paint (the ui
+// layer's Sleep does this, so an animation's frames reach the screen).
+void FlushPaintBoxes();
+
+// An image control: shows its picture (at its size, centred, or stretched).
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(QWidget* parent);
+
+    TBitmap Picture;
+    bool Stretch = false;
+    bool Center = false;
+    // Shows the picture with its transparent colour left out.
+    bool Transparent = false;
+    // Makes the control the picture's size whenever the picture changes.
+    bool AutoSize = false;
+
+    TCanvas& Canvas() { return Picture.Canvas; }
+    // Call after changing Picture directly (not through its Canvas).
+    void PictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A panel: a coloured area with an optional centred caption that holds other
+// controls. Bevels are left out; the panels of the calendar are flat.
+class TPanel : public QLabel {
+public:
+    TPanel(QWidget* parent, const TRect& bounds, TColor colour, const QString& caption = {});
+    void SetColor(TColor c);
+};
+
+// A label: text in a font and colour, transparent unless given a colour.
+class TLabel : public QLabel {
+public:
+    TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour = clBlack);
+    void SetCaption(const QString& caption);
+    void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
+    void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
+    QString Caption() const { return text(); }
+    // Grows with its text (the default), or keeps its size.
+    bool AutoSize = true;
+};
+
+// A memo holding help text: read-only, no border, no tab stop.
+class TMemo : public QPlainTextEdit {
+public:
+    TMemo(QWidget* parent, const TRect& bounds, TColor colour, const QFont& font,
+          std::initializer_list<const char*> lines);
+    std::vector<QString> Lines() const;
+};
+
+// A push button; the standard height is 25.
+class TButton : public QPushButton {
+public:
+    TButton(QWidget* parent, const TRect& bounds, const QString& caption, std::function<void()> onClick = {});
+};
+
+QColor ToQColor(TColor c);
+QPalette PaletteWithBackground(const QPalette& base, TColor c);
+
+} // namespace ui

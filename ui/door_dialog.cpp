@@ -1,0 +1,113 @@
+#include "ui/door_dialog.h"
+
+#include "ui/application.h"
+#include "ui/keys.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace ui {
+
+DoorDialog::DoorDialog(QWidget* owner, int clientWidth, int clientHeight, TPosition position)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      position_(position)
+{
+    setFixedSize(clientWidth, clientHeight);
+    setWindowTitle(ApplicationTitle());
+    setAutoFillBackground(true);
+}
+
+DoorDialog::~DoorDialog() = default;
+
+int DoorDialog::ShowModal()
+{
+    modalResult_ = mrNone;
+    return exec();
+}
+
+void DoorDialog::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result == mrNone || closePending_)
+        return;
+    closePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        closePending_ = false;
+        closeModal();
+    });
+}
+
+void DoorDialog::Close() { SetModalResult(mrCancel); }
+
+void DoorDialog::closeModal()
+{
+    if (modalResult_ == mrNone || closing_)
+        return;
+    closing_ = true;
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    TCloseAction action = caHide;
+    if (canClose)
+        FormClose(action);
+    closing_ = false;
+    if (!canClose || action == caNone) {
+        modalResult_ = mrNone;
+        return;
+    }
+    done(modalResult_);
+}
+
+QAction* DoorDialog::AddAction(int shortcut, std::function<void()> onExecute)
+{
+    auto* a = new QAction(this);
+    a->setShortcut(ShortCutToKey(shortcut));
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, this, [fn = std::move(onExecute)] { fn(); });
+    addAction(a);
+    return a;
+}
+
+void DoorDialog::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) {
+        QRect centre;
+        if (position_ == poMainFormCenter && MainForm())
+            centre = MainForm()->normalGeometry().isValid() ? MainForm()->normalGeometry() : MainForm()->geometry();
+        else if (QScreen* s = QGuiApplication::primaryScreen())
+            centre = s->availableGeometry();
+        if (centre.isValid()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(centre.center());
+            move(frame.topLeft());
+        }
+        FormShow();
+    }
+    QDialog::showEvent(e);
+}
+
+void DoorDialog::closeEvent(QCloseEvent* e)
+{
+    // The close box: the result becomes mrCancel, then the dialog is closed
+    // the ordinary way, asking FormCloseQuery and FormClose.
+    e->ignore();
+    Close();
+}
+
+bool DoorDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(e);
+}
+
+void DoorDialog::reject()
+{
+    // Escape does not close a door.
+}
+
+} // namespace ui

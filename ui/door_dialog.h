@@ -1,0 +1,63 @@
+// The frame every door shares: a modal dialog with a fixed client size and
+// only the close box, centred on the screen or on the calendar, captioned
+// with the application title, ending with a modal result.
+#pragma once
+
+#include "ui/types.h"
+
+#include <QDialog>
+#include <functional>
+
+class QAction;
+
+namespace ui {
+
+enum TPosition { poScreenCenter, poMainFormCenter };
+enum TCloseAction { caNone, caHide, caFree };
+
+class DoorDialog : public QDialog {
+public:
+    DoorDialog(QWidget* owner, int clientWidth, int clientHeight, TPosition position = poScreenCenter);
+    ~DoorDialog() override;
+
+    // Shows the dialog modally and returns its modal result.
+    int ShowModal();
+
+    int ModalResult() const { return modalResult_; }
+    // A value other than mrNone ends the dialog with that result as soon as
+    // control returns to its message loop (the handler that set it runs to its
+    // end first). FormCloseQuery and FormClose are asked on the way out and
+    // may change the result or keep the dialog open.
+    void SetModalResult(int result);
+    // Closes the dialog as its close box does: the result becomes mrCancel
+    // unless FormClose decides otherwise.
+    void Close();
+
+    // Adds a keyboard shortcut (a shortcut value: virtual-key code plus
+    // scShift, scCtrl, scAlt) that runs the handler while the dialog is active.
+    QAction* AddAction(int shortcut, std::function<void()> onExecute);
+
+protected:
+    // Run each time the window becomes visible.
+    virtual void FormShow() {}
+    // Run each time the window becomes the active window.
+    virtual void FormActivate() {}
+    // Asked before the dialog closes; set canClose to false to stay open.
+    virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
+    // Told that the dialog closes; caNone keeps it open.
+    virtual void FormClose(TCloseAction& action) { (void)action; }
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    void reject() override;
+
+private:
+    void closeModal();
+    int modalResult_ = mrNone;
+    bool closePending_ = false;
+    bool closing_ = false;
+    TPosition position_;
+};
+
+} // namespace ui

@@ -1,0 +1,206 @@
+// Off-screen bitmaps and the canvas that draws on them, with the pixel rules
+// the doors are written against:
+//  - Rectangle, Ellipse and RoundRect cover x1..x2-1 and y1..y2-1; a pen wider
+//    than one pixel is centred on that outline; with a clear pen the filled
+//    shape is one pixel narrower and lower;
+//  - LineTo leaves out its end pixel (a wide pen has round ends and draws it);
+//  - a clear brush fills nothing and draws text without a box;
+//  - no antialiasing of shapes; FloodFill is 4-connected;
+//  - Draw, StretchDraw and CopyRect combine pixels by the canvas' CopyMode
+//    (copy, and, or, xor) and scale by nearest neighbour;
+//  - font sizes in points convert to pixels at 96 dpi.
+#pragma once
+
+#include "ui/types.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFont;
+
+namespace ui {
+
+class TBitmap;
+
+enum TPenStyle { psSolid, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+enum TFillStyle { fsSurface, fsBorder };
+enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
+enum TPixelFormat { pfDevice, pf24bit };
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// A font as the window descriptions give it: a face name, a size in points or
+// a character height in pixels, a colour, a style set and an escapement angle
+// in tenths of a degree (counter-clockwise).
+class TFont {
+public:
+    std::string Name = "Verdana";
+    TColor Color = clBlack;
+    int Style = 0;
+    int Orientation = 0;
+
+    // Character height in pixels.
+    int Height() const { return height_; }
+    void SetHeight(int px) { height_ = px < 0 ? -px : px; }
+    // Size in points (96 dpi).
+    int Size() const;
+    void SetSize(int pt);
+
+    QFont ToQFont() const;
+
+private:
+    int height_ = 13; // 10 points
+};
+
+// Maps a face name of the window descriptions to an installed look-alike.
+QString FontFamilyFor(const std::string& name);
+// A font with a character height in pixels, for widgets.
+QFont FontPx(const std::string& name, int heightPx, int style = 0);
+// A font with a size in points, for widgets.
+QFont FontPt(const std::string& name, int sizePt, int style = 0);
+
+// Resolves system colours (clBtnFace) to plain RGB.
+TColor ColorToRGB(TColor c);
+
+// A drawing surface. It draws onto the image of a TBitmap; after every
+// operation that changes pixels it calls OnChange (a paint box uses that to
+// get its screen image shown).
+class TCanvas {
+public:
+    explicit TCanvas(QImage* target) : img_(target) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TCopyMode CopyMode = cmSrcCopy;
+    TPoint PenPos;
+    std::function<void()> OnChange;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    void RoundRect(int x1, int y1, int x2, int y2, int w, int h);
+    void FillRect(const TRect& r);
+    void FrameRect(const TRect& r);
+    void Polygon(const std::vector<TPoint>& points);
+    void Polyline(const std::vector<TPoint>& points);
+    // Cubic Bezier segments: the start point, then three points per segment.
+    void PolyBezier(const std::vector<TPoint>& points);
+    void FloodFill(int x, int y, TColor colour, TFillStyle style);
+
+    void TextOut(int x, int y, const QString& text);
+    void TextOut(int x, int y, const std::string& text) { TextOut(x, y, QString::fromStdString(text)); }
+    void TextOut(int x, int y, const char* text) { TextOut(x, y, QString::fromUtf8(text)); }
+    int TextWidth(const QString& text) const;
+    int TextWidth(const std::string& text) const { return TextWidth(QString::fromStdString(text)); }
+    int TextWidth(const char* text) const { return TextWidth(QString::fromUtf8(text)); }
+    int TextHeight(const QString& text) const;
+    int TextHeight(const std::string& text) const { return TextHeight(QString::fromStdString(text)); }
+    int TextHeight(const char* text) const { return TextHeight(QString::fromUtf8(text)); }
+
+    void Draw(int x, int y, const TBitmap& picture);
+    void StretchDraw(const TRect& dest, const TBitmap& picture);
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // Copies, leaving out every pixel of the given colour.
+    void BrushCopy(const TRect& dest, const TBitmap& source, const TRect& sourceRect, TColor transparent);
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor c);
+
+    TRect ClipRect() const;
+    int Width() const { return img_->width(); }
+    int Height() const { return img_->height(); }
+
+    QImage& Image() { return *img_; }
+    const QImage& Image() const { return *img_; }
+
+private:
+    friend class TBitmap;
+    void changed()
+    {
+        if (OnChange)
+            OnChange();
+    }
+    void line(int x0, int y0, int x1, int y1, bool withEnd);
+    void shape(const std::vector<std::pair<int, int>>& spans, int top, int penWidth, bool pen, bool brush);
+    void copyBlock(const TRect& dest, const QImage& src, const TRect& srcRect, bool useTransparent,
+                   TColor transparent);
+
+    QImage* img_;
+};
+
+// An off-screen bitmap: white when sized, in the display's format (pfDevice)
+// or 24-bit with rows reachable through ScanLine (blue, green, red bytes).
+class TBitmap {
+public:
+    TBitmap();
+    TBitmap(int width, int height, TPixelFormat format = pfDevice);
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    TCanvas Canvas;
+
+    int Width() const { return img_.width(); }
+    int Height() const { return img_.height(); }
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+
+    TPixelFormat PixelFormat() const;
+    void SetPixelFormat(TPixelFormat format);
+    // A row of 3-byte pixels (blue, green, red); the bitmap must be 24-bit.
+    uint8_t* ScanLine(int y);
+    const uint8_t* ScanLine(int y) const;
+
+    // Drawn with its transparent colour left out (the colour of the
+    // bottom-left pixel unless TransparentColor is set).
+    bool Transparent = false;
+    TColor TransparentColor = clNone;
+    TColor EffectiveTransparentColor() const;
+
+    // Black and white only: converting turns white pixels white and all
+    // others black.
+    bool Monochrome() const { return monochrome_; }
+    void SetMonochrome(bool mono);
+    // Turns the bitmap into a mask: pixels of the colour become white, all
+    // others black.
+    void Mask(TColor transparent);
+
+    // Copies picture, size and format of another bitmap.
+    void Assign(const TBitmap& other);
+    void Assign(const QImage& image);
+
+    // Pictures built into the program: bitmaps by number, pictures by name.
+    void LoadFromResourceID(int id);
+    void LoadFromResourceName(const std::string& name);
+
+    QImage& Image() { return img_; }
+    const QImage& Image() const { return img_; }
+
+private:
+    QImage img_;
+    bool monochrome_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,252 @@
+#include "ui/pictures.h"
+
+#include <QFile>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+namespace ui {
+
+// ---------------------------------------------------------------------------
+// GIF
+
+namespace {
+
+struct MemReader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+};
+
+int readGif(GifFileType* gif, GifByteType* buf, int len)
+{
+    auto* r = static_cast<MemReader*>(gif->UserData);
+    if (len <= 0)
+        return 0;
+    const size_t n = std::min(size_t(len), r->size - r->pos);
+    std::memcpy(buf, r->data + r->pos, n);
+    r->pos += n;
+    return int(n);
+}
+
+std::string gifError(int code)
+{
+    const char* s = GifErrorString(code);
+    return s ? s : "error " + std::to_string(code);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* g) const
+    {
+        int err = 0;
+        DGifCloseFile(g, &err);
+    }
+};
+
+} // namespace
+
+QImage DecodeGif(const uint8_t* data, size_t size)
+{
+    if (!data || size == 0)
+        throw PictureError("GIF picture is empty");
+    MemReader reader{data, size, 0};
+    int err = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, readGif, &err));
+    if (!gif)
+        throw PictureError(std::string("GIF picture cannot be read: ") + gifError(err));
+    if (DGifSlurp(gif.get()) != GIF_OK)
+        throw PictureError(std::string("GIF picture is broken: ") + gifError(gif->Error));
+    if (gif->ImageCount < 1)
+        throw PictureError("GIF picture holds no image");
+
+    const int w = gif->SWidth, h = gif->SHeight;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        throw PictureError("GIF picture has an invalid size");
+    const SavedImage& frame = gif->SavedImages[0];
+    const GifImageDesc& d = frame.ImageDesc;
+    const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    if (!map || !map->Colors || map->ColorCount <= 0)
+        throw PictureError("GIF picture has no colour table");
+    if (!frame.RasterBits || d.Width <= 0 || d.Height <= 0)
+        throw PictureError("GIF picture has no pixels");
+
+    QImage img(w, h, QImage::Format_BGR888);
+    // The background is the logical screen's background colour, white when
+    // it has none.
+    uint8_t bg[3] = {255, 255, 255};
+    if (gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
+        const GifColorType c = gif->SColorMap->Colors[gif->SBackGroundColor];
+        bg[0] = c.Blue;
+        bg[1] = c.Green;
+        bg[2] = c.Red;
+    }
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = img.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            std::memcpy(row + 3 * x, bg, 3);
+    }
+    for (int y = 0; y < d.Height; ++y) {
+        const int iy = d.Top + y;
+        if (iy < 0 || iy >= h)
+            continue;
+        uint8_t* row = img.scanLine(iy);
+        const GifByteType* src = frame.RasterBits + size_t(y) * d.Width;
+        for (int x = 0; x < d.Width; ++x) {
+            const int ix = d.Left + x;
+            if (ix < 0 || ix >= w)
+                continue;
+            const int idx = src[x];
+            if (idx >= map->ColorCount)
+                throw PictureError("GIF picture uses a colour outside its table");
+            const GifColorType c = map->Colors[idx];
+            row[3 * ix] = c.Blue;
+            row[3 * ix + 1] = c.Green;
+            row[3 * ix + 2] = c.Red;
+        }
+    }
+    return img;
+}
+
+// ---------------------------------------------------------------------------
+// JPEG
+
+namespace {
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFail(j_common_ptr cinfo)
+{
+    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, e->message);
+    std::longjmp(e->jump, 1);
+}
+
+// A warning (such as a picture that ends too early) is an error for us: a
+// half-decoded picture must not pass as a good one.
+void jpegWarn(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        jpegFail(cinfo);
+}
+
+} // namespace
+
+QImage DecodeJpeg(const uint8_t* data, size_t size)
+{
+    if (!data || size == 0)
+        throw PictureError("JPEG picture is empty");
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFail;
+    err.mgr.emit_message = jpegWarn;
+    err.message[0] = 0;
+    // Everything that must survive a longjmp lives outside this frame's
+    // automatic C++ objects: the image is created only after the header.
+    QImage* volatile result = nullptr;
+    if (setjmp(err.jump)) {
+        delete result;
+        jpeg_destroy_decompress(&cinfo);
+        throw PictureError(std::string("JPEG picture is broken: ") + err.message);
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > 16384 ||
+        cinfo.output_height > 16384 || cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        throw PictureError("JPEG picture has an invalid size");
+    }
+    result = new QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_BGR888);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = result->scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    QImage img = std::move(*result);
+    delete result;
+    return img;
+}
+
+QImage DecodePicture(const uint8_t* data, size_t size)
+{
+    if (size >= 3 && std::memcmp(data, "GIF", 3) == 0)
+        return DecodeGif(data, size);
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8)
+        return DecodeJpeg(data, size);
+    throw PictureError("unknown picture format");
+}
+
+// ---------------------------------------------------------------------------
+// Resources
+
+std::vector<uint8_t> LoadResourceBytes(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("resource missing: " + path);
+    const QByteArray bytes = f.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+static std::string findPicture(const std::string& name)
+{
+    const QString n = QString::fromStdString(name);
+    const QStringList candidates = {
+        ":/pictures/" + n.toUpper() + ".gif", ":/pictures/" + n.toUpper() + ".jpg",
+        ":/bitmaps/" + n.toLower() + ".gif",  ":/bitmaps/" + n.toLower() + ".jpg",
+    };
+    for (const QString& c : candidates)
+        if (QFile::exists(c))
+            return c.toStdString();
+    return {};
+}
+
+bool HasResourcePicture(const std::string& name) { return !findPicture(name).empty(); }
+
+QImage LoadResourcePicture(const std::string& name)
+{
+    const std::string path = findPicture(name);
+    if (path.empty())
+        throw PictureError("picture missing: " + name);
+    const std::vector<uint8_t> bytes = LoadResourceBytes(path);
+    try {
+        return DecodePicture(bytes.data(), bytes.size());
+    } catch (const PictureError& e) {
+        throw PictureError(name + ": " + e.what());
+    }
+}
+
+std::vector<std::string> LoadLines(const std::string& name)
+{
+    const std::vector<uint8_t> bytes = LoadResourceBytes(":/levels/" + name + ".txt");
+    std::vector<std::string> lines;
+    std::string cur;
+    for (uint8_t b : bytes) {
+        if (b == '\n') {
+            if (!cur.empty() && cur.back() == '\r')
+                cur.pop_back();
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(char(b));
+        }
+    }
+    if (!cur.empty())
+        lines.push_back(cur);
+    return lines;
+}
+
+} // namespace ui
