@@ -1,0 +1,76 @@
+// Kendoku: an arithmetic Latin square. A hidden solution square is built,
+// shuffled by whole rows and columns, and covered with one of the stored cage
+// layouts; every cage shows the result of an operation on its solution digits.
+// The player fills in 1..n so that every row and column holds each digit once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace doors {
+
+// Arrays larger than the board, used from index 1.
+template <class T>
+using KendokuGrid = T[12][12];
+
+// One cage: its label cell first, then up to three more cells (0 when absent).
+struct KendokuCage {
+    int c1 = 0, r1 = 0;
+    int op = 0; // 0: single digit, 1..4: + - * : of two, 5..6: + * of three, 7..8: + * of four
+    int c2 = 0, r2 = 0;
+    int c3 = 0, r3 = 0;
+    int c4 = 0, r4 = 0;
+};
+
+class Kendoku {
+public:
+    static constexpr int MaxCages = 40;
+
+    int n = 6;
+    KendokuGrid<int> solution{};   // [column][row]
+    KendokuGrid<int> entry{};      // [column][row]; 0 = empty
+    KendokuGrid<int> rightBorder{}; // [row][column]: thick line right of the cell
+    KendokuGrid<int> lowerBorder{}; // [column][row]: thick line below the cell
+    KendokuCage cages[MaxCages + 1]{}; // from 1
+    int cageCount = 0;
+    int layout = 0;
+
+    // A fresh puzzle of size 6 from the puzzle table: base square, shuffle,
+    // a random layout, random operations. Draws from Random in this order.
+    void newPuzzle(const std::vector<std::string>& table);
+
+    // The steps of a new puzzle, one by one.
+    void buildBaseSquare();
+    void shuffle();
+    void clearBoard();
+    // Picks layout Random(count) + 1 of the size's block.
+    void chooseLayout(const std::vector<std::string>& table);
+    // Reads layout k's border marks and cages and chooses the operations.
+    void readLayout(const std::vector<std::string>& table, int k);
+
+    // A click on a cell: 1, 2, ..., n, then empty again.
+    void cycle(int c, int r);
+    // Every row and column holds every digit 1..n (the cages do not count).
+    bool solved() const;
+
+    // The cage's result followed by its sign ("11+", "-3-", "2:"), or the
+    // digit alone for a single cell.
+    std::string label(const KendokuCage& cage) const;
+    // How many cells a cage of this operation has.
+    static int cellsOf(int op);
+};
+
+// Where the grid lies in a paint box of W x H pixels.
+struct KendokuGeometry {
+    int cell = 0;
+    int fontSize = 0; // points
+    int x0 = 0;
+    int y0 = 0;
+    static KendokuGeometry ForBox(int width, int height, int n);
+    // The grid's origin for a known cell size.
+    static KendokuGeometry ForCell(int width, int height, int n, int cell);
+    // The column and row under a point (1-based; may lie outside 1..n).
+    void cellAt(int x, int y, int& c, int& r) const;
+};
+
+} // namespace doors

@@ -1,0 +1,111 @@
+#include "doors/logic/kendoku_form.h"
+
+#include "ui/pictures.h"
+
+using namespace ui;
+
+namespace doors {
+
+TfrmKendoku::TfrmKendoku(QWidget* owner) : DoorDialog(owner, 791, 583, poScreenCenter)
+{
+    setFont(FontPx("Verdana", 12));
+    Panel3 = new TPanel(this, Rect(0, 0, 791, 583), clWhite);
+    Panel2 = new TPanel(Panel3, Rect(0, 0, 791, 583), clWhite);
+    Panel1 = new TPanel(Panel2, Rect(0, 0, 193, 583), 15790320);
+    Button2 = new TButton(Panel1, Bounds(40, 20, 113, 25), QStringLiteral("Neuer Versuch"), [this] { Button2Click(); });
+    Memo1 = new TMemo(Panel1, Bounds(8, 64, 177, 305), 15790320, FontPx("Verdana", 12),
+                      {"In das Spielfeld sind ", "Zahlen von 1 bis n je Zeile ", "und Spalte genau einmal ",
+                       "einzutragen.", "", "In jedem Block stehen ", "Rechenergebnisse, die ",
+                       "sich aus den Zahlen und ", "der angegebenen ", "Rechenart (Addition, ",
+                       "Subtraktion, Multiplikation ", "oder Division) ergeben ", "müssen.", "",
+                       "Zahlen werden ", "eingetragen, in dem so ", "lange auf das weiße Feld ",
+                       "geklickt wird, bis die ", "gewünschte Ziffer ", "erscheint."});
+    PBox = new TPaintBox(Panel2);
+    PBox->setGeometry(193, 0, 598, 583);
+    PBox->OnPaint = [this] { PBoxPaint(); };
+    PBox->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { PBoxMouseDown(b, s, x, y); };
+
+    table_ = LoadLines("kendoku");
+}
+
+void TfrmKendoku::FormShow() { Button2Click(); }
+
+void TfrmKendoku::Button2Click()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    game_.newPuzzle(table_);
+    busy_ = false;
+    PBoxPaint();
+}
+
+void TfrmKendoku::PBoxPaint()
+{
+    const int W = PBox->Width(), H = PBox->Height(), n = game_.n;
+    const KendokuGeometry g = KendokuGeometry::ForBox(W, H, n);
+    cell_ = g.cell;
+    fontSize_ = g.fontSize;
+    const int cell = g.cell, x0 = g.x0, y0 = g.y0;
+
+    TBitmap bmp(W, H);
+    TCanvas& c = bmp.Canvas;
+    c.Font.Name = "Verdana";
+    for (int col = 1; col <= n; ++col)
+        for (int row = 1; row <= n; ++row) {
+            c.Brush.Color = clWhite;
+            c.Pen.Color = clGray;
+            c.Pen.Width = 1;
+            c.Rectangle(x0 + (col - 1) * cell, y0 + (row - 1) * cell, x0 + col * cell + 1, y0 + row * cell + 1);
+            c.Font.Color = clBlack;
+            c.Font.SetSize(fontSize_);
+            if (game_.entry[col][row] > 0) {
+                const std::string t = std::to_string(game_.entry[col][row]);
+                c.TextOut(x0 + (col - 1) * cell + cell / 2 - c.TextWidth(t) / 2,
+                          y0 + (row - 1) * cell + cell / 2 - c.TextHeight(t) / 2, t);
+            }
+        }
+
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 3;
+    for (int row = 1; row <= n; ++row)
+        for (int col = 1; col <= n; ++col)
+            if (game_.rightBorder[row][col] == 1) {
+                c.MoveTo(x0 + col * cell, y0 + (row - 1) * cell);
+                c.LineTo(x0 + col * cell, y0 + row * cell);
+            }
+    for (int col = 1; col <= n; ++col)
+        for (int row = 1; row <= n; ++row)
+            if (game_.lowerBorder[col][row] == 1) {
+                c.MoveTo(x0 + (col - 1) * cell, y0 + row * cell);
+                c.LineTo(x0 + col * cell, y0 + row * cell);
+            }
+
+    c.Font.SetSize(9);
+    c.Brush.Style = bsClear;
+    for (int i = 1; i <= game_.cageCount; ++i) {
+        const KendokuCage& cage = game_.cages[i];
+        c.TextOut(x0 + (cage.c1 - 1) * cell + 3, y0 + (cage.r1 - 1) * cell + 2, game_.label(cage));
+    }
+
+    c.Pen.Width = 3;
+    c.Pen.Color = clNavy;
+    c.Rectangle(x0 - 1, y0 - 1, x0 + n * cell + 2, y0 + n * cell + 2);
+    c.Pen.Width = 1;
+
+    PBox->Canvas().Draw(0, 0, bmp);
+
+    if (game_.solved())
+        SetModalResult(mrOk);
+}
+
+void TfrmKendoku::PBoxMouseDown(TMouseButton, TShiftState, int x, int y)
+{
+    const KendokuGeometry g = KendokuGeometry::ForCell(PBox->Width(), PBox->Height(), game_.n, cell_);
+    int col = 0, row = 0;
+    g.cellAt(x, y, col, row);
+    game_.cycle(col, row);
+    PBoxPaint();
+}
+
+} // namespace doors

@@ -1,0 +1,44 @@
+// The Kendoku door: the grid in a paint box, digits set by clicking.
+#pragma once
+
+#include "doors/logic/kendoku.h"
+#include "ui/controls.h"
+#include "ui/door_dialog.h"
+
+#include <string>
+#include <vector>
+
+namespace doors {
+
+class TfrmKendoku : public ui::DoorDialog {
+public:
+    explicit TfrmKendoku(QWidget* owner);
+
+    ui::TPanel* Panel3;
+    ui::TPanel* Panel2;
+    ui::TPanel* Panel1;
+    ui::TButton* Button2;
+    ui::TMemo* Memo1;
+    ui::TPaintBox* PBox;
+
+    void Button2Click();
+    void PBoxPaint();
+    void PBoxMouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y);
+
+    const Kendoku& game() const { return game_; }
+    Kendoku& game() { return game_; }
+    int cellSize() const { return cell_; }
+    int digitFontSize() const { return fontSize_; }
+
+protected:
+    void FormShow() override;
+
+private:
+    Kendoku game_;
+    std::vector<std::string> table_; // the puzzle table, as the hidden list box held it
+    int cell_ = 80;
+    int fontSize_ = 34;
+    bool busy_ = false;
+};
+
+} // namespace doors
