@@ -53,8 +53,8 @@ void TfrmAdventMain::FormCreate()
     work.strip.Assign(imgSterne->Picture);
     work.strip.SetPixelFormat(pf24bit);
 
+    calendar.SetPixelFormat(pf24bit); // before sizing, so no conversion is needed
     calendar.SetSize(922, 651);
-    calendar.SetPixelFormat(pf24bit);
     calendar.Canvas.Brush.Color = clWhite;
     calendar.Canvas.Brush.Style = bsSolid;
     calendar.Canvas.Pen.Style = psClear;

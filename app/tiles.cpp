@@ -3,7 +3,6 @@
 #include "ui/random.h"
 
 #include <algorithm>
-#include <array>
 
 using namespace ui;
 
@@ -78,21 +77,17 @@ void ScreenBlend(TBitmap& destination, TBitmap& source)
     source.SetPixelFormat(pf24bit);
     if (destination.Width() != source.Width() || destination.Height() != source.Height())
         return;
-    // 255 - round((255 - s) * ((255 - d) / 255)) for every pair of bytes,
-    // worked out once.
-    static const auto table = [] {
-        std::array<uint8_t, 256 * 256> t{};
-        for (int s = 0; s < 256; ++s)
-            for (int d = 0; d < 256; ++d)
-                t[s * 256 + d] = uint8_t(255 - Round((255 - s) * ((255 - d) / 255.0)));
-        return t;
-    }();
+    // 255 - round((255 - s) * ((255 - d) / 255)) for every byte. The product
+    // p over 255 is never exactly a half, so the rounding is (p + 127) div 255,
+    // done in 16 bits as (x + (x >> 8) + 1) >> 8, exact for x < 65535.
     const int bytes = destination.Width() * 3;
     for (int y = 0; y < destination.Height(); ++y) {
         uint8_t* d = destination.ScanLine(y);
         const uint8_t* s = source.ScanLine(y);
-        for (int x = 0; x < bytes; ++x)
-            d[x] = table[s[x] * 256 + d[x]];
+        for (int x = 0; x < bytes; ++x) {
+            const uint16_t v = uint16_t(uint16_t(255 - s[x]) * uint16_t(255 - d[x]) + 127);
+            d[x] = uint8_t(255 - ((v + (v >> 8) + 1) >> 8));
+        }
     }
 }
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+double g_main = 0, g_app = 0, g_window = 0; // ms since process start at each phase
+
 double processStartMs()
 {
     // The process' start time in clock ticks since boot, from /proc.
@@ -47,7 +49,10 @@ public:
             QTimer::singleShot(0, [] {
                 rusage u;
                 getrusage(RUSAGE_SELF, &u);
-                std::printf("%.1f %ld\n", nowSinceBootMs() - processStartMs(), u.ru_maxrss);
+                std::printf("%.1f %ld", nowSinceBootMs() - processStartMs(), u.ru_maxrss);
+                if (qEnvironmentVariableIsSet("PROBE_PHASES"))
+                    std::printf("  main %.1f app %.1f window %.1f", g_main, g_app, g_window);
+                std::printf("\n");
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -62,8 +67,10 @@ public:
 int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && !std::strcmp(argv[1], "bare");
+    g_main = nowSinceBootMs() - processStartMs();
     ui::Randomize();
     ui::TApplication app(argc, argv);
+    g_app = nowSinceBootMs() - processStartMs();
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
     FirstPaint probe;
     if (bare) {
@@ -72,12 +79,14 @@ int main(int argc, char** argv)
         for (int i = 0; i < 24; ++i)
             (new QPushButton(QStringLiteral("Tür"), &w))->setGeometry((i % 6) * 148 + 42, (i / 6) * 156 + 136, 98, 25);
         w.installEventFilter(&probe);
+        g_window = nowSinceBootMs() - processStartMs();
         w.show();
         return app.exec();
     }
     app::TfrmAdventMain frm;
     ui::SetMainForm(&frm);
     frm.installEventFilter(&probe);
+    g_window = nowSinceBootMs() - processStartMs();
     frm.show();
     return app.exec();
 }

@@ -180,39 +180,59 @@ void TPaintBox::resizeEvent(QResizeEvent*)
 
 TImage::TImage(QWidget* parent) : TGraphicControl(parent)
 {
-    Picture.Canvas.OnChange = [this] { update(); };
+    Picture.Canvas.OnChange = [this] {
+        stale_ = true;
+        update();
+    };
 }
 
 void TImage::PictureChanged()
 {
+    stale_ = true;
     if (AutoSize)
         resize(Picture.Width(), Picture.Height());
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* e)
 {
-    if (Picture.Image().isNull())
+    const QImage& pic = Picture.Image();
+    if (pic.isNull())
         return;
     QPainter p(this);
-    QImage img = Picture.Image();
     if (Transparent) {
-        const TColor t = Picture.EffectiveTransparentColor();
-        img = img.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = ToQColor(t).rgb() & 0xFFFFFF;
-        for (int y = 0; y < img.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if ((row[x] & 0xFFFFFF) == key)
-                    row[x] = 0;
+        // Small pictures with a colour left out: made once per change.
+        if (stale_ || shown_.isNull()) {
+            stale_ = false;
+            shown_ = ToDisplayImage(pic).convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = ToQColor(Picture.EffectiveTransparentColor()).rgb() & 0xFFFFFF;
+            for (int y = 0; y < shown_.height(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+                for (int x = 0; x < shown_.width(); ++x)
+                    if ((row[x] & 0xFFFFFF) == key)
+                        row[x] = 0;
+            }
         }
+    } else {
+        shown_ = QImage();
     }
-    if (Stretch)
-        p.drawImage(rect(), img);
-    else if (Center)
-        p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
-    else
-        p.drawImage(0, 0, img);
+    const QImage& img = Transparent ? shown_ : pic;
+    if (Stretch) {
+        p.drawImage(rect(), img.format() == QImage::Format_BGR888 ? ToDisplayImage(img) : img);
+        return;
+    }
+    const QPoint at = Center ? QPoint((width() - img.width()) / 2, (height() - img.height()) / 2) : QPoint(0, 0);
+    if (img.format() != QImage::Format_BGR888) {
+        p.drawImage(at, img);
+        return;
+    }
+    // A 24-bit picture is shown in bands converted to the screen's format,
+    // so no second copy of a large picture stays in memory.
+    const QRect area = e->rect().intersected(QRect(at, img.size()));
+    for (int y = area.top(); y <= area.bottom(); y += 32) {
+        const QRect band(area.left(), y, area.width(), std::min(32, area.bottom() + 1 - y));
+        p.drawImage(band.topLeft(), ToDisplayImage(img.copy(band.translated(-at))));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -95,11 +95,16 @@ public:
     bool AutoSize = false;
 
     TCanvas& Canvas() { return Picture.Canvas; }
-    // Call after changing Picture directly (not through its Canvas).
+    // Call after changing Picture other than through its Canvas (loading,
+    // Assign, SetSize).
     void PictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage shown_; // the transparent picture as shown
+    bool stale_ = true;
 };
 
 // A panel: a coloured area with an optional centred caption that holds other

@@ -123,13 +123,25 @@ void fillSpan(QImage& img, int y, int x1, int x2, TColor c)
     if (x1 > x2)
         return;
     if (is24(img)) {
-        uint8_t* p = img.scanLine(y) + 3 * x1;
-        const uint8_t b = uint8_t(GetBValue(c)), g = uint8_t(GetGValue(c)), r = uint8_t(GetRValue(c));
-        for (int x = x1; x <= x2; ++x) {
-            *p++ = b;
-            *p++ = g;
-            *p++ = r;
+        // Copied from a row of the colour, made as long as needed.
+        static thread_local std::vector<uint8_t> pattern;
+        static thread_local size_t patternLength = 0;
+        static thread_local TColor patternColour = clNone;
+        const size_t total = size_t(3) * (x2 - x1 + 1);
+        if (patternColour != c) {
+            patternColour = c;
+            patternLength = 0;
         }
+        if (patternLength < total) {
+            pattern.resize(std::max(total, pattern.size()));
+            for (size_t i = patternLength; i < total; i += 3) {
+                pattern[i] = uint8_t(GetBValue(c));
+                pattern[i + 1] = uint8_t(GetGValue(c));
+                pattern[i + 2] = uint8_t(GetRValue(c));
+            }
+            patternLength = total;
+        }
+        std::memcpy(img.scanLine(y) + 3 * x1, pattern.data(), total);
     } else {
         QRgb* p = reinterpret_cast<QRgb*>(img.scanLine(y));
         std::fill(p + x1, p + x2 + 1, toRgb32(c));
@@ -562,8 +574,9 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
         return;
 
     const bool unscaled = swr == w && shr == h;
-    if (unscaled && CopyMode == cmSrcCopy && !useTransparent && src.format() == img_->format()) {
-        const int bpp = is24(*img_) ? 3 : 4;
+    if (unscaled && CopyMode == cmSrcCopy && !useTransparent) {
+        const bool same = src.format() == img_->format();
+        const int bpp = is24(*img_) ? 3 : 4, sbpp = is24(src) ? 3 : 4;
         for (int y = y0; y < y1; ++y) {
             const int sy = st + (y - dt);
             int sxa = sl + (x0 - dl), sxb = sl + (x1 - dl);
@@ -577,17 +590,34 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
             sxb = std::min(sxb, src.width());
             if (sxa >= sxb)
                 continue;
-            std::memcpy(img_->scanLine(y) + bpp * dxa, src.constScanLine(sy) + bpp * sxa, size_t(bpp) * (sxb - sxa));
+            uint8_t* d = img_->scanLine(y) + bpp * dxa;
+            const uint8_t* s = src.constScanLine(sy) + sbpp * sxa;
+            const int n = sxb - sxa;
+            if (same) {
+                std::memcpy(d, s, size_t(bpp) * n);
+            } else if (bpp == 4) { // 24-bit onto 32-bit
+                QRgb* dd = reinterpret_cast<QRgb*>(d);
+                for (int i = 0; i < n; ++i, s += 3)
+                    dd[i] = 0xFF000000u | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
+            } else { // 32-bit onto 24-bit
+                const QRgb* ss = reinterpret_cast<const QRgb*>(s);
+                for (int i = 0; i < n; ++i, d += 3) {
+                    d[0] = uint8_t(qBlue(ss[i]));
+                    d[1] = uint8_t(qGreen(ss[i]));
+                    d[2] = uint8_t(qRed(ss[i]));
+                }
+            }
         }
         return;
     }
+    const int srcW = src.width(), srcH = src.height();
     for (int y = y0; y < y1; ++y) {
         const int sy = st + FloorDiv((2 * (y - dt) + 1) * shr, 2 * h);
-        if (sy < 0 || sy >= src.height())
+        if (sy < 0 || sy >= srcH)
             continue;
         for (int x = x0; x < x1; ++x) {
             const int sx = sl + FloorDiv((2 * (x - dl) + 1) * swr, 2 * w);
-            if (sx < 0 || sx >= src.width())
+            if (sx < 0 || sx >= srcW)
                 continue;
             const TColor s = getPx(src, sx, sy);
             if (useTransparent && s == transparent)
@@ -651,6 +681,21 @@ void TCanvas::SetPixel(int x, int y, TColor c)
 
 TRect TCanvas::ClipRect() const { return Rect(0, 0, img_->width(), img_->height()); }
 
+QImage ToDisplayImage(const QImage& img)
+{
+    if (!is24(img))
+        return img.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = img.constScanLine(y);
+        QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x, s += 3)
+            d[x] = 0xFF000000u | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Bitmap
 
@@ -661,7 +706,7 @@ static QImage::Format qtFormat(TPixelFormat f)
 
 TBitmap::TBitmap() : Canvas(&img_) {}
 
-TBitmap::TBitmap(int width, int height, TPixelFormat format) : Canvas(&img_)
+TBitmap::TBitmap(int width, int height, TPixelFormat format) : Canvas(&img_), format_(format)
 {
     img_ = QImage(std::max(width, 0), std::max(height, 0), qtFormat(format));
     img_.fill(Qt::white);
@@ -673,26 +718,45 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(height, 0);
     if (width == img_.width() && height == img_.height() && !img_.isNull())
         return;
-    const QImage::Format f = img_.isNull() ? QImage::Format_RGB32 : img_.format();
+    const QImage::Format f = img_.isNull() ? qtFormat(format_) : img_.format();
     QImage next(width, height, f);
     next.fill(Qt::white);
-    if (!img_.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, img_);
-    }
+    // The old picture stays in the top left corner.
+    const int rows = std::min(height, img_.height());
+    const size_t bytes = size_t(std::min(width, img_.width())) * (is24(next) ? 3 : 4);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(next.scanLine(y), img_.constScanLine(y), bytes);
     img_ = std::move(next);
 }
 
-TPixelFormat TBitmap::PixelFormat() const { return is24(img_) ? pf24bit : pfDevice; }
+TPixelFormat TBitmap::PixelFormat() const
+{
+    return img_.isNull() ? format_ : is24(img_) ? pf24bit : pfDevice;
+}
 
 void TBitmap::SetPixelFormat(TPixelFormat format)
 {
-    if (img_.isNull()) {
-        img_ = QImage(0, 0, qtFormat(format));
+    format_ = format;
+    if (img_.isNull())
+        return;
+    if (img_.format() == qtFormat(format))
+        return;
+    if (format == pfDevice) {
+        img_ = ToDisplayImage(img_);
         return;
     }
-    if (img_.format() != qtFormat(format))
-        img_.convertTo(qtFormat(format));
+    const int w = img_.width(), h = img_.height();
+    QImage next(w, h, QImage::Format_BGR888);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(img_.constScanLine(y));
+        uint8_t* d = next.scanLine(y);
+        for (int x = 0; x < w; ++x, d += 3) {
+            d[0] = uint8_t(qBlue(s[x]));
+            d[1] = uint8_t(qGreen(s[x]));
+            d[2] = uint8_t(qRed(s[x]));
+        }
+    }
+    img_ = std::move(next);
 }
 
 uint8_t* TBitmap::ScanLine(int y)
@@ -725,8 +789,9 @@ TColor TBitmap::EffectiveTransparentColor() const
 void TBitmap::SetMonochrome(bool mono)
 {
     if (mono && !monochrome_) {
-        for (int y = 0; y < img_.height(); ++y)
-            for (int x = 0; x < img_.width(); ++x)
+        const int w = img_.width(), h = img_.height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
                 setPx(img_, x, y, getPx(img_, x, y) == clWhite ? clWhite : clBlack);
     }
     monochrome_ = mono;
@@ -735,8 +800,9 @@ void TBitmap::SetMonochrome(bool mono)
 void TBitmap::Mask(TColor transparent)
 {
     transparent = ColorToRGB(transparent);
-    for (int y = 0; y < img_.height(); ++y)
-        for (int x = 0; x < img_.width(); ++x)
+    const int w = img_.width(), h = img_.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
             setPx(img_, x, y, getPx(img_, x, y) == transparent ? clWhite : clBlack);
     monochrome_ = true;
 }
@@ -744,6 +810,7 @@ void TBitmap::Mask(TColor transparent)
 void TBitmap::Assign(const TBitmap& other)
 {
     img_ = other.img_;
+    format_ = other.format_;
     monochrome_ = other.monochrome_;
     Transparent = other.Transparent;
     TransparentColor = other.TransparentColor;
@@ -755,6 +822,7 @@ void TBitmap::Assign(const QImage& image)
         img_ = image;
     else
         img_ = image.convertToFormat(QImage::Format_RGB32);
+    format_ = is24(img_) ? pf24bit : pfDevice;
     monochrome_ = false;
 }
 

@@ -75,6 +75,9 @@ QFont FontPx(const std::string& name, int heightPx, int style = 0);
 // A font with a size in points, for widgets.
 QFont FontPt(const std::string& name, int sizePt, int style = 0);
 
+// The picture in the screen's 32-bit format, for showing it.
+QImage ToDisplayImage(const QImage& img);
+
 // Resolves system colours (clBtnFace) to plain RGB.
 TColor ColorToRGB(TColor c);
 
@@ -200,6 +203,7 @@ public:
 
 private:
     QImage img_;
+    TPixelFormat format_ = pfDevice; // kept while the bitmap is empty
     bool monochrome_ = false;
 };
 

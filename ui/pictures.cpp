@@ -75,39 +75,54 @@ QImage DecodeGif(const uint8_t* data, size_t size)
     if (!frame.RasterBits || d.Width <= 0 || d.Height <= 0)
         throw PictureError("GIF picture has no pixels");
 
+    // The colour table as blue, green, red bytes in a 32-bit word each;
+    // indexes beyond it are an error.
+    uint32_t bgr[256] = {};
+    const int colours = std::min(map->ColorCount, 256);
+    for (int i = 0; i < colours; ++i)
+        bgr[i] = uint32_t(map->Colors[i].Blue) | (uint32_t(map->Colors[i].Green) << 8) |
+                 (uint32_t(map->Colors[i].Red) << 16);
+
     QImage img(w, h, QImage::Format_BGR888);
-    // The background is the logical screen's background colour, white when
-    // it has none.
-    uint8_t bg[3] = {255, 255, 255};
-    if (gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
-        const GifColorType c = gif->SColorMap->Colors[gif->SBackGroundColor];
-        bg[0] = c.Blue;
-        bg[1] = c.Green;
-        bg[2] = c.Red;
+    const bool covers = d.Left == 0 && d.Top == 0 && d.Width == w && d.Height == h;
+    if (!covers) {
+        // Around a smaller image: the logical screen's background colour,
+        // white when it has none.
+        uint8_t bg[3] = {255, 255, 255};
+        if (gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
+            const GifColorType c = gif->SColorMap->Colors[gif->SBackGroundColor];
+            bg[0] = c.Blue;
+            bg[1] = c.Green;
+            bg[2] = c.Red;
+        }
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = img.scanLine(y);
+            for (int x = 0; x < w; ++x)
+                std::memcpy(row + 3 * x, bg, 3);
+        }
     }
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = img.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            std::memcpy(row + 3 * x, bg, 3);
-    }
+    const int x0 = std::max(0, d.Left), x1 = std::min(w, d.Left + d.Width);
     for (int y = 0; y < d.Height; ++y) {
         const int iy = d.Top + y;
         if (iy < 0 || iy >= h)
             continue;
-        uint8_t* row = img.scanLine(iy);
-        const GifByteType* src = frame.RasterBits + size_t(y) * d.Width;
-        for (int x = 0; x < d.Width; ++x) {
-            const int ix = d.Left + x;
-            if (ix < 0 || ix >= w)
-                continue;
-            const int idx = src[x];
-            if (idx >= map->ColorCount)
-                throw PictureError("GIF picture uses a colour outside its table");
-            const GifColorType c = map->Colors[idx];
-            row[3 * ix] = c.Blue;
-            row[3 * ix + 1] = c.Green;
-            row[3 * ix + 2] = c.Red;
+        uint8_t* out = img.scanLine(iy) + 3 * x0;
+        const GifByteType* src = frame.RasterBits + size_t(y) * d.Width + (x0 - d.Left);
+        uint8_t used = 0;
+        // Four bytes stored per pixel, three kept: the fourth is overwritten
+        // by the next pixel. The row's last pixel is stored exactly.
+        for (int x = x0; x < x1 - 1; ++x, out += 3) {
+            const uint8_t idx = *src++;
+            used = std::max(used, idx);
+            std::memcpy(out, &bgr[idx], 4);
         }
+        if (x1 > x0) {
+            const uint8_t idx = *src;
+            used = std::max(used, idx);
+            std::memcpy(out, &bgr[idx], 3);
+        }
+        if (used >= colours)
+            throw PictureError("GIF picture uses a colour outside its table");
     }
     return img;
 }

@@ -88,6 +88,20 @@ TEST(ScreenBlend, Cases)
     }
 }
 
+TEST(ScreenBlend, EveryPairOfBytesFollowsTheFormula)
+{
+    TBitmap d(256, 256, pf24bit), s(256, 256, pf24bit);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            d.ScanLine(y)[3 * x] = uint8_t(x);
+            s.ScanLine(y)[3 * x] = uint8_t(y);
+        }
+    ScreenBlend(d, s);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(d.ScanLine(y)[3 * x], 255 - Round((255 - y) * ((255 - x) / 255.0))) << x << "," << y;
+}
+
 TEST(ScreenBlend, DifferentSizesLeaveTheDestinationUnchangedBut24Bit)
 {
     TBitmap d(3, 3, pfDevice), s(3, 4, pfDevice);
