@@ -251,3 +251,19 @@ TEST(PaintBox, SleepShowsAnAnimationFrame)
     Sleep(50); // nothing new drawn, nothing painted
     EXPECT_EQ(counter.paints, 1);
 }
+
+TEST(DoorDialog, FormCloseSettingTheResultClosesOnlyOnce)
+{
+    Door d;
+    int closes = 0, finished = 0;
+    QObject::connect(&d, &QDialog::finished, [&](int) { ++finished; });
+    d.onClose = [&](TCloseAction&) {
+        ++closes;
+        d.SetModalResult(mrOk);
+    };
+    EXPECT_EQ(RunModal(d, [&] { d.Close(); }), mrOk);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(d.ModalResult(), mrOk);
+}
