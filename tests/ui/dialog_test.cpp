@@ -203,6 +203,25 @@ TEST(PaintBox, ExposureRunsThePaintHandlerOnceOutsideThePaintEvent)
     EXPECT_EQ(paints, 2);
 }
 
+TEST(PaintBox, DrawingBeforeTheDialogIsShownIsWhatItShows)
+{
+    Door d;
+    auto* pb = new TPaintBox(&d);
+    pb->setGeometry(10, 10, 60, 40);
+    int paints = 0;
+    pb->OnPaint = [&] { ++paints; };
+    // A door that draws while it is being created.
+    ASSERT_EQ(pb->Canvas().Width(), 60);
+    ASSERT_EQ(pb->Canvas().Height(), 40);
+    pb->Canvas().Brush.Color = clTeal;
+    pb->Canvas().FillRect(Rect(0, 0, 60, 40));
+    d.show();
+    Settle();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(pb->Canvas().Pixel(59, 39), clTeal);
+    EXPECT_EQ(QColor(pb->grab().toImage().pixel(30, 20)), QColor(0, 128, 128));
+}
+
 TEST(PaintBox, MouseEventsArriveInItsCoordinates)
 {
     Door d;
