@@ -1,6 +1,8 @@
 #include "app/door_table.h"
 
 #include "doors/placeholder.h"
+#include "doors/sliding/loyd_form.h"
+#include "doors/sliding/spiel512_form.h"
 #include "ui/random.h"
 
 #include <utility>
