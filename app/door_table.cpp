@@ -2,6 +2,8 @@
 
 #include "doors/logic/kendoku_form.h"
 #include "doors/placeholder.h"
+#include "doors/sliding/loyd_form.h"
+#include "doors/sliding/spiel512_form.h"
 #include "ui/random.h"
 
 #include <utility>

@@ -171,9 +171,13 @@ void TPaintBox::paintEvent(QPaintEvent* e)
     drawnByDoor_ = false;
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*)
+void TPaintBox::resizeEvent(QResizeEvent*) { fitScreen(); }
+
+void TPaintBox::fitScreen()
 {
-    screen_.SetSize(width(), height());
+    // A hidden widget learns its new size only when it is shown.
+    if (screen_.Width() != width() || screen_.Height() != height())
+        screen_.SetSize(width(), height());
 }
 
 // ---------------------------------------------------------------------------

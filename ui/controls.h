@@ -51,7 +51,13 @@ public:
     explicit TPaintBox(QWidget* parent);
     ~TPaintBox() override;
 
-    TCanvas& Canvas() { return screen_.Canvas; }
+    // Sized as the box, also before the window is first shown (a door may
+    // draw while it is being created).
+    TCanvas& Canvas()
+    {
+        fitScreen();
+        return screen_.Canvas;
+    }
     const TBitmap& Screen() const { return screen_; }
     int Width() const { return width(); }
     int Height() const { return height(); }
@@ -71,6 +77,7 @@ protected:
 
 private:
     void drawn();
+    void fitScreen();
     TBitmap screen_;
     bool dirty_ = false;
     bool paintQueued_ = false;

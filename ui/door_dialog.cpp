@@ -33,7 +33,9 @@ int DoorDialog::ShowModal()
 void DoorDialog::SetModalResult(int result)
 {
     modalResult_ = result;
-    if (result == mrNone || closePending_)
+    // While the dialog is closing (FormCloseQuery, FormClose), a new result
+    // only changes what that close ends with.
+    if (result == mrNone || closePending_ || closing_)
         return;
     closePending_ = true;
     QTimer::singleShot(0, this, [this] {

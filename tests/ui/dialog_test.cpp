@@ -203,6 +203,25 @@ TEST(PaintBox, ExposureRunsThePaintHandlerOnceOutsideThePaintEvent)
     EXPECT_EQ(paints, 2);
 }
 
+TEST(PaintBox, DrawingBeforeTheDialogIsShownIsWhatItShows)
+{
+    Door d;
+    auto* pb = new TPaintBox(&d);
+    pb->setGeometry(10, 10, 60, 40);
+    int paints = 0;
+    pb->OnPaint = [&] { ++paints; };
+    // A door that draws while it is being created.
+    ASSERT_EQ(pb->Canvas().Width(), 60);
+    ASSERT_EQ(pb->Canvas().Height(), 40);
+    pb->Canvas().Brush.Color = clTeal;
+    pb->Canvas().FillRect(Rect(0, 0, 60, 40));
+    d.show();
+    Settle();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(pb->Canvas().Pixel(59, 39), clTeal);
+    EXPECT_EQ(QColor(pb->grab().toImage().pixel(30, 20)), QColor(0, 128, 128));
+}
+
 TEST(PaintBox, MouseEventsArriveInItsCoordinates)
 {
     Door d;
@@ -250,4 +269,20 @@ TEST(PaintBox, SleepShowsAnAnimationFrame)
     EXPECT_EQ(counter.paints, 1);
     Sleep(50); // nothing new drawn, nothing painted
     EXPECT_EQ(counter.paints, 1);
+}
+
+TEST(DoorDialog, FormCloseSettingTheResultClosesOnlyOnce)
+{
+    Door d;
+    int closes = 0, finished = 0;
+    QObject::connect(&d, &QDialog::finished, [&](int) { ++finished; });
+    d.onClose = [&](TCloseAction&) {
+        ++closes;
+        d.SetModalResult(mrOk);
+    };
+    EXPECT_EQ(RunModal(d, [&] { d.Close(); }), mrOk);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(d.ModalResult(), mrOk);
 }

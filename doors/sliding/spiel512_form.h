@@ -1,0 +1,60 @@
+// The door "512": the board in a paint box, moved with the arrow keys.
+#pragma once
+
+#include "doors/sliding/spiel512.h"
+#include "ui/controls.h"
+#include "ui/door_dialog.h"
+
+#include <deque>
+#include <functional>
+
+namespace doors {
+
+class Tfrm2048 : public ui::DoorDialog {
+public:
+    explicit Tfrm2048(QWidget* owner);
+
+    ui::TPanel* Panel3;
+    ui::TPanel* Panel2;
+    ui::TPanel* Panel1;
+    ui::TButton* Button1;
+    ui::TLabel* Label1;
+    ui::TLabel* Label2;
+    ui::TMemo* Memo1;
+    ui::TPaintBox* PaintBox1;
+
+    void Button1Click();
+    void links1Click();
+    void rechts1Click();
+    void hoch1Click();
+    void runter1Click();
+    void PaintBox1Paint();
+
+    Spiel512& game() { return game_; }
+    const Spiel512& game() const { return game_; }
+    bool solved() const { return solved_; }
+    bool reportPending() const { return report_; }
+
+    static ui::TColor TileColour(int value);
+
+protected:
+    void FormShow() override;
+    void FormClose(ui::TCloseAction& action) override;
+
+private:
+    // A move in the stored direction: merge, slide, draw, pending events,
+    // new tile, draw again, score.
+    void auswertung();
+    // Input that arrives while a move lets pending events run waits until
+    // that move is done.
+    void whenIdle(std::function<void()> step);
+
+    Spiel512 game_;
+    Spiel512::Direction direction_ = Spiel512::Left;
+    bool report_ = true;
+    bool solved_ = false;
+    bool moving_ = false;
+    std::deque<std::function<void()>> waiting_;
+};
+
+} // namespace doors
