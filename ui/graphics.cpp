@@ -515,10 +515,29 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
     changed();
 }
 
+struct TCanvas::FontCache {
+    std::string name;
+    int height;
+    int style;
+    QFont font;
+    QFontMetrics metrics;
+};
+
+const TCanvas::FontCache& TCanvas::font() const
+{
+    const FontCache* c = fontCache_.get();
+    if (!c || c->name != Font.Name || c->height != Font.Height() || c->style != Font.Style) {
+        const QFont f = Font.ToQFont();
+        fontCache_ = std::make_shared<FontCache>(FontCache{Font.Name, Font.Height(), Font.Style, f, QFontMetrics(f)});
+    }
+    return *fontCache_;
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    const QFont f = Font.ToQFont();
-    const QFontMetrics fm(f);
+    const FontCache& fc = font();
+    const QFont& f = fc.font;
+    const QFontMetrics& fm = fc.metrics;
     {
         QPainter p(img_);
         p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -539,12 +558,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     changed();
 }
 
-int TCanvas::TextWidth(const QString& text) const
-{
-    return QFontMetrics(Font.ToQFont()).horizontalAdvance(text);
-}
+int TCanvas::TextWidth(const QString& text) const { return font().metrics.horizontalAdvance(text); }
 
-int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.ToQFont()).height(); }
+int TCanvas::TextHeight(const QString&) const { return font().metrics.height(); }
 
 void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, bool useTransparent,
                         TColor transparent)
@@ -610,19 +626,40 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
         }
         return;
     }
+    // Row pointers are fetched once per row; pixels are read and written in
+    // place, in either format.
     const int srcW = src.width(), srcH = src.height();
+    const bool s24 = is24(src), d24 = is24(*img_);
+    auto read = [](const uint8_t* row, int x, bool b24) -> TColor {
+        if (b24) {
+            const uint8_t* p = row + 3 * x;
+            return TColor(p[2]) | (TColor(p[1]) << 8) | (TColor(p[0]) << 16);
+        }
+        return fromRgb32(reinterpret_cast<const QRgb*>(row)[x]);
+    };
     for (int y = y0; y < y1; ++y) {
         const int sy = st + FloorDiv((2 * (y - dt) + 1) * shr, 2 * h);
         if (sy < 0 || sy >= srcH)
             continue;
+        const uint8_t* srow = src.constScanLine(sy);
+        uint8_t* drow = img_->scanLine(y);
         for (int x = x0; x < x1; ++x) {
             const int sx = sl + FloorDiv((2 * (x - dl) + 1) * swr, 2 * w);
             if (sx < 0 || sx >= srcW)
                 continue;
-            const TColor s = getPx(src, sx, sy);
-            if (useTransparent && s == transparent)
+            TColor c = read(srow, sx, s24);
+            if (useTransparent && c == transparent)
                 continue;
-            setPx(*img_, x, y, CopyMode == cmSrcCopy ? s : combine(CopyMode, getPx(*img_, x, y), s));
+            if (CopyMode != cmSrcCopy)
+                c = combine(CopyMode, read(drow, x, d24), c);
+            if (d24) {
+                uint8_t* p = drow + 3 * x;
+                p[0] = uint8_t(GetBValue(c));
+                p[1] = uint8_t(GetGValue(c));
+                p[2] = uint8_t(GetRValue(c));
+            } else {
+                reinterpret_cast<QRgb*>(drow)[x] = toRgb32(c);
+            }
         }
     }
 }

@@ -149,8 +149,13 @@ private:
     void shape(const std::vector<std::pair<int, int>>& spans, int top, int penWidth, bool pen, bool brush);
     void copyBlock(const TRect& dest, const QImage& src, const TRect& srcRect, bool useTransparent,
                    TColor transparent);
+    // The Qt font and its metrics for the current Font, made again only when
+    // the Font changes.
+    struct FontCache;
+    const FontCache& font() const;
 
     QImage* img_;
+    mutable std::shared_ptr<FontCache> fontCache_;
 };
 
 // An off-screen bitmap: white when sized, in the display's format (pfDevice)
