@@ -1,5 +1,6 @@
 #include "app/door_table.h"
 
+#include "doors/action/digger_form.h"
 #include "doors/placeholder.h"
 #include "ui/random.h"
 
