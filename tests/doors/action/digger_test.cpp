@@ -505,7 +505,7 @@ struct TurnCase {
 
 void PrintTo(const TurnCase& c, std::ostream* os)
 {
-    *os << "heading " << c.heading << ", open \"" << c.open << "\" -> " << c.stored;
+    *os << "heading " << c.heading << ", open " << (*c.open ? c.open : "none") << ", stores " << c.stored;
 }
 
 class TurnsRightMonster : public ::testing::TestWithParam<TurnCase> {};
