@@ -260,7 +260,8 @@ namespace {
 struct Heading {
     int dx, dy;
 };
-constexpr Heading kHeading[5] = {{1, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}}; // 0 counts as right
+// Indexed by heading, 1..4.
+constexpr Heading kHeading[5] = {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
 // The state a turning monster stores after a move in each heading; the
 // counting down to the next move is what makes it slower or faster.
@@ -273,7 +274,7 @@ struct Turn {
     int first, second, back;
 };
 constexpr Turn kTurnRight[5] = {
-    {Down, Up, Left}, // (unset counts as right)
+    {0, 0, 0},
     {Down, Up, Left}, // right
     {Right, Left, Down}, // up
     {Up, Down, Right}, // left
