@@ -19,7 +19,6 @@ public:
 
 ADVENT_PLACEHOLDER_DOOR(TfrmVexed, "Geschenke")
 ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
-ADVENT_PLACEHOLDER_DOOR(TfrmDigger, "Diamanten")
 ADVENT_PLACEHOLDER_DOOR(TfrmWichtelTest, "Test")
 ADVENT_PLACEHOLDER_DOOR(TfrmPuzzle, "Puzzle")
 ADVENT_PLACEHOLDER_DOOR(TfrmRubik3, "Walze")

@@ -1,0 +1,121 @@
+// The diamond digger: a figure digs through earth, collects diamonds, pushes
+// rocks and dodges falling rocks and monsters on one level of 20 x 14 cells.
+// Rocks and diamonds fall and roll, a rock resting on a converter wall drops
+// through as a diamond, and with enough diamonds the exit opens.
+//
+// The world moves in steps (one every 55 ms in the dialog); the figure moves
+// one cell per call of test(). Time comes in from outside as a date-time
+// value, so the rules never read a clock themselves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace doors {
+
+// The codes of the map; the level text uses the same characters.
+namespace dig {
+constexpr char Margin = 0;        // the ring around the level: solid for everything
+constexpr char Empty = ' ';
+constexpr char Earth = '.';
+constexpr char Wall = 'm';
+constexpr char Rock = 'k';
+constexpr char Diamond = 'd';
+constexpr char Converter = 'f';   // a rock resting on it drops through as a diamond
+constexpr char Exit = 'a';
+constexpr char Figure = 'x';
+constexpr char DeadFigure = 't';
+constexpr char TurnsRight = 'r';  // monster: when blocked, tries the turn to its right first
+constexpr char TurnsLeft = 'o';   // monster: when blocked, turns left
+constexpr char PatrolsRow = 'p';  // monster: left and right
+constexpr char PatrolsColumn = 'q'; // monster: up and down
+
+constexpr bool IsMonster(char c)
+{
+    return c == TurnsRight || c == TurnsLeft || c == PatrolsRow || c == PatrolsColumn;
+}
+
+// Headings of the turning monsters; a stored value above 4 means "wait".
+constexpr int Right = 1, Up = 2, Left = 3, Down = 4;
+} // namespace dig
+
+class Digger {
+public:
+    static constexpr int Cols = 20, Rows = 14;
+    // Indices of the grids: 0 and Cols + 1, 0 and Rows + 1 are the margin.
+    static constexpr int GridCols = Cols + 2, GridRows = Rows + 2;
+    static constexpr int Required = 21;
+    static constexpr int StartColumn = 2, StartRow = 13;
+    static constexpr int FirstLevelNumber = 5;
+    static constexpr int StartLives = 5;
+    static constexpr int ExtraLifeEvery = 250;
+
+    // A level as its 14 rows of 20 cell codes, the top row first.
+    using LevelText = std::array<std::string_view, Rows>;
+    static const LevelText Level;
+
+    // The map and the state of every cell, [column][row]. The state belongs
+    // to whatever object stands in the cell: for a rock or diamond 1 while it
+    // is falling; for a turning monster its heading (plus 4 while it waits);
+    // for a patrolling monster its step, +-1, or +-2 just after a move. It is
+    // left behind when the object moves on.
+    char map[GridCols][GridRows] = {};
+    int8_t state[GridCols][GridRows] = {};
+
+    int px = StartColumn, py = StartRow; // the figure's cell
+    int required = Required;
+    int collected = 0; // diamonds taken in this attempt
+    int total = 0;     // diamonds taken since the last game over
+    int lives = StartLives;
+    int level = FirstLevelNumber; // sets the time allowance
+    int phase = 0;                // animation phase: 0, 3, ..., 24
+    double deadline = 0;          // date-time at which the attempt is lost
+    bool alive = false;
+    bool exitOpen = false;
+    bool won = false;
+
+    // Cells outside the grid are solid: reading gives the margin code, and
+    // writing does nothing.
+    char at(int x, int y) const;
+    void put(int x, int y, char c);
+    int stateAt(int x, int y) const;
+    void setState(int x, int y, int value);
+    static bool InGrid(int x, int y) { return x >= 0 && x < GridCols && y >= 0 && y < GridRows; }
+
+    // A new game: level number 5, animation phase 0, no diamonds, 5 lives.
+    void newGame();
+    // Starts an attempt at time now: costs a life unless the last one was
+    // won, then lays out the level afresh with its time allowance.
+    void startAttempt(double now, const LevelText& text = Level);
+    // Clears both grids and copies the level into the map; the figure at its
+    // start cell, no diamonds collected.
+    void loadLevel(const LevelText& text);
+    // 3 minutes plus 5 seconds for every level number above 1, in days.
+    double timeAllowance() const;
+    double remaining(double now) const { return deadline - now; }
+
+    // One attempted step of the figure by (dx, dy).
+    enum class Move { None, Moved, Collected, Pushed, Won };
+    Move test(int dx, int dy);
+
+    // One world step: the time-out test, the scan of all cells from the
+    // bottom row up and left to right, and the animation phase.
+    void step(double now);
+
+    // With every required diamond collected the exit opens.
+    void openExitIfComplete();
+    // The attempt was lost and no life is left.
+    bool gameOver() const { return !alive && !won && lives == 0; }
+
+private:
+    void timeOut();
+    void fallingObject(int x, int y, bool isRock);
+    void turningMonster(int x, int y, bool turnsRight);
+    void patrollingMonster(int x, int y, bool alongRow);
+    bool catchFigure(int monsterX, int monsterY, int x, int y);
+    void explode(int x, int y);
+    void moveFigureTo(int x, int y);
+};
+
+} // namespace doors
