@@ -5,6 +5,7 @@
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"
 #include "doors/sliding/spiel512_form.h"
+#include "doors/sliding/vexed_form.h"
 #include "ui/random.h"
 
 #include <utility>

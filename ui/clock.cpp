@@ -56,6 +56,17 @@ void Sleep(int ms)
         QThread::msleep(ulong(ms));
 }
 
+void SleepMicroseconds(int us)
+{
+    FlushPaintBoxes();
+    if (g_fake) {
+        g_fake->sleepUs(us);
+        return;
+    }
+    if (us > 0)
+        QThread::usleep(ulong(us));
+}
+
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 std::string FormatDateTime(const std::string& format, double dateTime)
@@ -126,9 +137,22 @@ void FakeClock::Advance(int ms)
     ms_ = end;
 }
 
+void FakeClock::sleepUs(int us)
+{
+    ++sleeps_;
+    pendingUs_ += std::max(us, 0);
+    const int ms = pendingUs_ / 1000;
+    pendingUs_ %= 1000;
+    if (ms > 0) {
+        sleep(ms);
+        --sleeps_;
+    }
+}
+
 void FakeClock::sleep(int ms)
 {
     // Time passes during a sleep, but timers wait for the message loop.
+    ++sleeps_;
     if (ms <= 0)
         return;
     slept_ += uint64_t(ms);

@@ -20,6 +20,8 @@ uint32_t GetTickCount();
 // Waits on the window thread; no input is handled meanwhile. Paint boxes
 // drawn on before show their picture first.
 void Sleep(int ms);
+// The same for short pauses of an animation, in microseconds.
+void SleepMicroseconds(int us);
 // Lets pending window events (paints, input, timers) be handled.
 void ProcessMessages();
 
@@ -42,18 +44,25 @@ public:
     void Advance(int ms);
     double now() const { return now_; }
     uint64_t elapsedMs() const { return ms_; }
-    // Total time Sleep was asked to wait.
+    // Total time Sleep was asked to wait (SleepMicroseconds counts in whole
+    // milliseconds as they add up).
     uint64_t sleptMs() const { return slept_; }
+    // How many times Sleep or SleepMicroseconds were called.
+    uint64_t sleeps() const { return sleeps_; }
 
     static FakeClock* current();
 
 private:
     friend void Sleep(int);
+    friend void SleepMicroseconds(int);
     friend class TTimer;
     void sleep(int ms);
+    void sleepUs(int us);
     double now_;
     uint64_t ms_ = 0;
     uint64_t slept_ = 0;
+    uint64_t sleeps_ = 0;
+    int pendingUs_ = 0;
 };
 
 // A window timer: raises OnTimer every Interval ms while Enabled.

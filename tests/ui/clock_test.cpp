@@ -27,6 +27,17 @@ TEST(Clock, SleepReturnsAtOnceButTimePasses)
     EXPECT_EQ(clock.sleptMs(), 65u);
 }
 
+TEST(Clock, ShortPausesAddUpToMilliseconds)
+{
+    FakeClock clock;
+    const uint32_t k0 = GetTickCount();
+    for (int i = 0; i < 32; ++i)
+        SleepMicroseconds(200);
+    EXPECT_EQ(clock.sleeps(), 32u);
+    EXPECT_EQ(GetTickCount(), k0 + 6); // 6.4 ms so far
+    EXPECT_EQ(clock.sleptMs(), 6u);
+}
+
 TEST(Clock, TimersFireInTimeOrderWhileEnabled)
 {
     FakeClock clock;
