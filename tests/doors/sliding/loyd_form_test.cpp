@@ -11,6 +11,7 @@
 #include <memory>
 
 using namespace doors;
+using loyd_test::sameBoard;
 using namespace ui;
 using namespace testing_support;
 
@@ -18,15 +19,6 @@ namespace {
 
 // The board lies at (64, 61) in the paint box; cells are 80 pixels.
 QPoint centre(int c, int r) { return {64 + (c - 1) * 80 + 40, 61 + (r - 1) * 80 + 40}; }
-
-bool sameBoard(const Loyd& a, const Loyd& b)
-{
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < 7; ++r)
-            if (a.board[c][r] != b.board[c][r])
-                return false;
-    return true;
-}
 
 // A deal two moves from home: 11 and 12 still to go.
 void nearlyHome(TfrmLoyd& f)

@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace doors;
+using loyd_test::sameBoard;
 
 namespace {
 
@@ -21,15 +22,6 @@ std::vector<int> rowByRow(const Loyd& g)
         for (int c = 1; c <= 4; ++c)
             v.push_back(g.board[c][r]);
     return v;
-}
-
-bool sameBoard(const Loyd& a, const Loyd& b)
-{
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < 7; ++r)
-            if (a.board[c][r] != b.board[c][r])
-                return false;
-    return true;
 }
 
 // A position a few moves from home:
