@@ -156,19 +156,21 @@ void TfrmRubik3::drehen(Turn turn)
     else
         sortMode_ = turn.axis == Axis::LeftRight ? SortLeftRightLayers : SortBottomTopLayers;
 
-    // The frames, at 0, 0.04, ... 1.56 (or their negatives), each shown for
-    // a frame's time while pending events are handled. A door that is
-    // closing skips the frames still to come.
+    // The frames, at 0, 0.04, ... 1.56 (or their negatives), one every
+    // FrameTime ms from the start of the turn, pending events handled while
+    // each is shown. A door that is closing skips the frames still to come.
     const double quarter = std::numbers::pi / 2;
     const bool up = QuarterAngle(turn.axis) > 0;
+    const uint32_t start = GetTickCount();
+    int frames = 0;
     for (double t = 0; up ? t <= quarter : t >= -quarter; t += up ? 0.04 : -0.04) {
         if (closing())
             break;
-        const uint32_t start = GetTickCount();
         model_.turnBy(turn, t);
         model_.showWorking();
         pb1Paint();
-        ProcessMessagesFor(FrameTime - int(GetTickCount() - start));
+        ++frames;
+        ProcessMessagesFor(int(start + uint32_t(frames * FrameTime) - GetTickCount()));
     }
 
     // The exact quarter turn, layer after layer for the whole puzzle.
