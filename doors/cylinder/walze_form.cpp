@@ -127,13 +127,16 @@ void TfrmRubik3::D3Click() { drehen(Waagerecht); }
 void TfrmRubik3::D4Click() { drehen(Senkrecht); }
 
 namespace {
+// The layer of a slab button by its place in its row; any other control
+// turns layer 1.
 int layerOf(QObject* sender, QObject* first, QObject* second, QObject* third)
 {
+    if (sender == first)
+        return 1;
     if (sender == second)
         return 2;
     if (sender == third)
         return 3;
-    (void)first;
     return 1;
 }
 } // namespace
@@ -202,7 +205,8 @@ void TfrmRubik3::pb1Paint()
 
 void TfrmRubik3::auswerten()
 {
-    if (scrambling_ || busy_)
+    // A door already closing keeps the result it closes with.
+    if (scrambling_ || busy_ || closing())
         return;
     const TCanvas& screen = pb1->Canvas();
     for (const Probe& p : Probes)

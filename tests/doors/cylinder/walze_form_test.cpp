@@ -539,6 +539,33 @@ TEST(TfrmRubik3, TheInverseTurnsSolveTheDoor)
     EXPECT_TRUE(sameSlots(f.model().resting, solved.resting));
 }
 
+TEST(TfrmRubik3, ClosedDuringTheSolvingTurnItEndsAsClosed)
+{
+    FakeClock clock;
+    TfrmRubik3 f(nullptr);
+    uint64_t closedAt = 0, turnDone = 0;
+    const int result = RunModal(f, [&] {
+        for (int n = 0; n < 10000 && !f.D3->isEnabled(); ++n)
+            QCoreApplication::processEvents();
+        const std::vector<QPushButton*> undo = undoButtons(f);
+        for (size_t n = 0; n + 1 < undo.size(); ++n)
+            Click(undo[n], 5, 5);
+        when(&f, [&] { return f.busy(); },
+             [&] {
+                 closedAt = clock.elapsedMs();
+                 f.Close();
+             });
+        Click(undo.back(), 5, 5);
+        turnDone = clock.elapsedMs();
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+    // The turn was still completed, without the frames after the close.
+    Walze solved;
+    EXPECT_TRUE(sameSlots(f.model().resting, solved.resting));
+    EXPECT_LE(turnDone, closedAt + TfrmRubik3::FrameTime);
+}
+
 TEST(TfrmRubik3, OpenedFromTheCalendarItScramblesTurnsAndClosesWhenUndone)
 {
     FakeClock clock;
