@@ -1,6 +1,7 @@
 #include "app/door_table.h"
 
 #include "doors/action/digger_form.h"
+#include "doors/cylinder/walze_form.h"
 #include "doors/logic/kendoku_form.h"
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -68,6 +69,25 @@ void SleepMicroseconds(int us)
 }
 
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void ProcessMessagesFor(int ms)
+{
+    const uint32_t deadline = GetTickCount() + uint32_t(std::max(ms, 0));
+    FlushPaintBoxes();
+    ProcessMessages();
+    const int left = int(int32_t(deadline - GetTickCount()));
+    if (left <= 0)
+        return;
+    if (g_fake) {
+        g_fake->Advance(left);
+        ProcessMessages();
+        return;
+    }
+    // Sleeps in the event loop, so input and paints are handled as they come.
+    QEventLoop loop;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 std::string FormatDateTime(const std::string& format, double dateTime)
 {

@@ -24,6 +24,11 @@ void Sleep(int ms);
 void SleepMicroseconds(int us);
 // Lets pending window events (paints, input, timers) be handled.
 void ProcessMessages();
+// Waits ms milliseconds while handling window events as they come (at least
+// once, also for ms <= 0). Paint boxes drawn on before show their picture
+// first, so an animation's frames reach the screen. Under a FakeClock it
+// returns at once: the time moves on by ms and the timers due meanwhile fire.
+void ProcessMessagesFor(int ms);
 
 // Formats a time of day (a fraction of a day) as "nn:ss", "hh:nn:ss" and so on
 // with the letters h, n (minutes), s, each doubled for two digits.

@@ -4,6 +4,7 @@
 #include "ui/keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -77,6 +78,7 @@ QAction* DoorDialog::AddAction(int shortcut, std::function<void()> onExecute)
 void DoorDialog::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
+        leftProgram_ = false;
         QRect centre;
         if (position_ == poMainFormCenter && MainForm())
             centre = MainForm()->normalGeometry().isValid() ? MainForm()->normalGeometry() : MainForm()->geometry();
@@ -102,8 +104,17 @@ void DoorDialog::closeEvent(QCloseEvent* e)
 
 bool DoorDialog::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    // Becoming active counts when it comes from another window of the
+    // program (or from being shown), not when the player returns from
+    // another program.
+    if (e->type() == QEvent::WindowDeactivate)
+        leftProgram_ = QApplication::activeWindow() == nullptr;
+    if (e->type() == QEvent::WindowActivate) {
+        const bool returning = leftProgram_;
+        leftProgram_ = false;
+        if (!returning)
+            FormActivate();
+    }
     return QDialog::event(e);
 }
 

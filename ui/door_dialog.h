@@ -40,7 +40,9 @@ public:
 protected:
     // Run each time the window becomes visible.
     virtual void FormShow() {}
-    // Run each time the window becomes the active window.
+    // Run each time the window becomes the active window of the program:
+    // when it is shown, and when it gets the focus back from another of the
+    // program's windows; not when the player comes back from another program.
     virtual void FormActivate() {}
     // Asked before the dialog closes; set canClose to false to stay open.
     virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
@@ -57,6 +59,7 @@ private:
     int modalResult_ = mrNone;
     bool closePending_ = false;
     bool closing_ = false;
+    bool leftProgram_ = false; // deactivated by a switch to another program
     TPosition position_;
 };
 

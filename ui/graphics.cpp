@@ -268,17 +268,42 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
 {
     if (Pen.Style == psClear)
         return;
+    if (img_->isNull())
+        return;
     const TColor c = ColorToRGB(Pen.Color);
     const int w = std::max(1, Pen.Width);
     const Stamp* stamp = w > 1 ? &stampFor(w) : nullptr;
+    // A line sets many short spans: the rows are reached directly.
+    uchar* const bits = img_->bits();
+    const qsizetype bpl = img_->bytesPerLine();
+    const int width = img_->width(), height = img_->height();
+    const bool rgb24 = is24(*img_);
+    const QRgb px = toRgb32(c);
+    const uint8_t b = uint8_t(GetBValue(c)), g = uint8_t(GetGValue(c)), r = uint8_t(GetRValue(c));
+    auto span = [&](int y, int xa, int xb) {
+        if (y < 0 || y >= height)
+            return;
+        xa = std::max(xa, 0);
+        xb = std::min(xb, width - 1);
+        uchar* row = bits + y * bpl;
+        if (!rgb24) {
+            if (xa <= xb)
+                std::fill(reinterpret_cast<QRgb*>(row) + xa, reinterpret_cast<QRgb*>(row) + xb + 1, px);
+            return;
+        }
+        for (uchar* p = row + 3 * xa; xa <= xb; ++xa, p += 3) {
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        }
+    };
     auto plot = [&](int x, int y) {
         if (!stamp) {
-            if (x >= 0 && y >= 0 && x < img_->width() && y < img_->height())
-                setPx(*img_, x, y, c);
+            span(y, x, x);
             return;
         }
         for (int i = 0; i < int(stamp->rows.size()); ++i)
-            fillSpan(*img_, y + stamp->lo + i, x + stamp->rows[i].first, x + stamp->rows[i].second, c);
+            span(y + stamp->lo + i, x + stamp->rows[i].first, x + stamp->rows[i].second);
     };
     // A wide pen draws with round ends, the end point included.
     if (stamp)

@@ -1,7 +1,9 @@
 #include "ui/clock.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace ui;
@@ -90,4 +92,36 @@ TEST(Clock, FormatsTimesOfDay)
     EXPECT_EQ(FormatDateTime("nn:ss", t), "05:07");
     EXPECT_EQ(FormatDateTime("hh:nn:ss", 41985 + t), "02:05:07");
     EXPECT_EQ(FormatDateTime("n:ss", t), "5:07");
+}
+
+TEST(Clock, WaitingWithMessagesHandlesEventsAndUnderAFakeClockReturnsAtOnce)
+{
+    FakeClock clock;
+    int posted = 0, ticks = 0;
+    QTimer::singleShot(0, [&] { ++posted; });
+    TTimer t;
+    t.SetInterval(10);
+    t.OnTimer = [&] { ++ticks; };
+    const uint32_t k0 = GetTickCount();
+    ProcessMessagesFor(25);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(GetTickCount(), k0 + 25);
+    // Unlike Sleep, the wait handles events: timers due meanwhile fire.
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(Clock, WaitingNoTimeStillHandlesPendingEvents)
+{
+    for (const bool fake : {true, false}) {
+        std::unique_ptr<FakeClock> clock(fake ? new FakeClock : nullptr);
+        int posted = 0;
+        QTimer::singleShot(0, [&] { ++posted; });
+        const uint32_t k0 = GetTickCount();
+        ProcessMessagesFor(0);
+        ProcessMessagesFor(-5);
+        EXPECT_EQ(posted, 1) << fake;
+        if (fake) {
+            EXPECT_EQ(GetTickCount(), k0);
+        }
+    }
 }

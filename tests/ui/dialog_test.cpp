@@ -7,6 +7,7 @@
 #include "ui/door_dialog.h"
 #include "ui/keys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -285,4 +286,42 @@ TEST(DoorDialog, FormCloseSettingTheResultClosesOnlyOnce)
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(d.ModalResult(), mrOk);
+}
+
+namespace {
+class ActivatedDoor : public DoorDialog {
+public:
+    ActivatedDoor() : DoorDialog(nullptr, 300, 200) {}
+    int activations = 0;
+
+protected:
+    void FormActivate() override { ++activations; }
+};
+} // namespace
+
+TEST(DoorDialog, ActivationCountsWithinTheProgramNotWhenComingBackFromAnother)
+{
+    ActivatedDoor d;
+    ShowActive(&d);
+    EXPECT_EQ(d.activations, 1);
+
+    // The player switches to another program and back.
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    QApplication::setActiveWindow(&d);
+    Settle();
+    EXPECT_EQ(d.activations, 1);
+
+    // Another window of the program takes the focus and gives it back.
+    QWidget other;
+    ShowActive(&other);
+    ShowActive(&d);
+    EXPECT_EQ(d.activations, 2);
+
+    // Shown again after having been hidden while another program was active.
+    QApplication::setActiveWindow(nullptr);
+    d.hide();
+    Settle();
+    ShowActive(&d);
+    EXPECT_EQ(d.activations, 3);
 }

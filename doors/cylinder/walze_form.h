@@ -1,0 +1,91 @@
+// The door "Walze": the cylinder cube in a fixed oblique view, its layers
+// turned with buttons, every quarter turn animated; solved when eight probe
+// points of the picture show the colours of the solved puzzle.
+#pragma once
+
+#include "doors/cylinder/walze.h"
+#include "ui/controls.h"
+#include "ui/door_dialog.h"
+
+#include <array>
+
+namespace doors {
+
+class TfrmRubik3 : public ui::DoorDialog {
+  public:
+    explicit TfrmRubik3(QWidget* owner);
+
+    ui::TPanel* Panel1;
+    ui::TPanel* Panel3;
+    ui::TPaintBox* pb1;
+    ui::TPanel* Panel2;
+    ui::TMemo* Memo1;
+    ui::TImage* Image1;
+    ui::TButton* Button1;
+    ui::TLabel* Label1;
+    ui::TButton* D3;
+    ui::TButton* D4;
+    ui::TLabel* Label2;
+    ui::TButton* D11;
+    ui::TButton* D12;
+    ui::TButton* D13;
+    ui::TButton* D21;
+    ui::TButton* D22;
+    ui::TButton* D23;
+    ui::TButton* D31;
+    ui::TButton* D32;
+    ui::TButton* D33;
+
+    // "Zurücksetzen": the activation again, then a drawing.
+    void D1Click();
+    // The whole puzzle about the vertical axis ("waagerecht") and about the
+    // left-right axis ("senkrecht").
+    void D3Click();
+    void D4Click();
+    // The slabs: front/back, left/right, bottom/top; the layer by the button
+    // that was pressed.
+    void D5Click(QObject* Sender);
+    void D6Click(QObject* Sender);
+    void D7Click(QObject* Sender);
+    void pb1Paint();
+    // The solved test on the eight probe pixels of the picture on the screen.
+    void auswerten();
+
+    // The probe pixels of pb1 and the colours they show when solved.
+    struct Probe {
+        int x, y;
+        ui::TColor colour;
+    };
+    static const std::array<Probe, 8> Probes;
+
+    // Milliseconds per animation frame.
+    static constexpr int FrameTime = 12;
+
+    Walze& model() { return model_; }
+    const Walze& model() const { return model_; }
+    int sortMode() const { return sortMode_; }
+    bool busy() const { return busy_; }
+    bool scrambling() const { return scrambling_; }
+    // The twelve buttons the activation disables.
+    std::array<ui::TButton*, 12> buttons() const;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    // Disables the buttons, builds the solved puzzle and runs the fixed
+    // scramble through the turn procedure, then enables the buttons again.
+    void activation();
+    // The turn procedure: the frames of the turn, then the exact quarter
+    // turn, the pieces moved, and the solved test.
+    void drehen(Turn turn);
+    bool closing() const { return ModalResult() != ui::mrNone; }
+
+    Walze model_;
+    int sortMode_ = 1;
+    bool busy_ = false;
+    bool scrambling_ = false;
+    bool resetPending_ = false; // "Zurücksetzen" pressed during a turn
+};
+
+} // namespace doors
