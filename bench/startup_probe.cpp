@@ -68,7 +68,10 @@ int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && !std::strcmp(argv[1], "bare");
     g_main = nowSinceBootMs() - processStartMs();
-    ui::Randomize();
+    if (bare)
+        ui::Randomize();
+    else
+        app::BeginStartUp();
     ui::TApplication app(argc, argv);
     g_app = nowSinceBootMs() - processStartMs();
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
