@@ -1,6 +1,8 @@
-// Start-up probe: time from process start to the first paint of the window,
-// and the peak memory, for the calendar or for a bare Qt window of the same
-// size with 24 buttons. Prints "<ms> <peak KiB>" and exits.
+// Start-up probe: time from process start (to 10 ms) to the first paint of
+// the window, the peak memory, and the exact time from main to that paint,
+// for the calendar or for a bare Qt window of the same size with 24 buttons.
+// Prints "<ms> <peak KiB> <ms since main>" and exits; with PROBE_PHASES set
+// also the phases after main.
 //   startup_probe calendar|bare
 #include "app/advent_main.h"
 #include "ui/application.h"
@@ -18,7 +20,8 @@
 
 namespace {
 
-double g_main = 0, g_app = 0, g_window = 0; // ms since process start at each phase
+// The moment main began (ms since boot, exact), and the phases after it.
+double g_mainAt = 0, g_app = 0, g_window = 0;
 
 double processStartMs()
 {
@@ -49,9 +52,10 @@ public:
             QTimer::singleShot(0, [] {
                 rusage u;
                 getrusage(RUSAGE_SELF, &u);
-                std::printf("%.1f %ld", nowSinceBootMs() - processStartMs(), u.ru_maxrss);
+                const double now = nowSinceBootMs();
+                std::printf("%.1f %ld %.2f", now - processStartMs(), u.ru_maxrss, now - g_mainAt);
                 if (qEnvironmentVariableIsSet("PROBE_PHASES"))
-                    std::printf("  main %.1f app %.1f window %.1f", g_main, g_app, g_window);
+                    std::printf("  app %.2f window %.2f paint %.2f", g_app, g_window - g_app, now - g_mainAt - g_window);
                 std::printf("\n");
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -67,13 +71,13 @@ public:
 int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && !std::strcmp(argv[1], "bare");
-    g_main = nowSinceBootMs() - processStartMs();
+    g_mainAt = nowSinceBootMs();
     if (bare)
         ui::Randomize();
     else
         app::BeginStartUp();
     ui::TApplication app(argc, argv);
-    g_app = nowSinceBootMs() - processStartMs();
+    g_app = nowSinceBootMs() - g_mainAt;
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
     FirstPaint probe;
     if (bare) {
@@ -82,14 +86,14 @@ int main(int argc, char** argv)
         for (int i = 0; i < 24; ++i)
             (new QPushButton(QStringLiteral("Tür"), &w))->setGeometry((i % 6) * 148 + 42, (i / 6) * 156 + 136, 98, 25);
         w.installEventFilter(&probe);
-        g_window = nowSinceBootMs() - processStartMs();
+        g_window = nowSinceBootMs() - g_mainAt;
         w.show();
         return app.exec();
     }
     app::TfrmAdventMain frm;
     ui::SetMainForm(&frm);
     frm.installEventFilter(&probe);
-    g_window = nowSinceBootMs() - processStartMs();
+    g_window = nowSinceBootMs() - g_mainAt;
     frm.show();
     return app.exec();
 }
