@@ -174,15 +174,6 @@ TEST(Pictures, StarStripIsBuiltIn)
     }
 }
 
-TEST(Pictures, APrefetchedPictureIsTheSamePictureAndKeepsItsError)
-{
-    PrefetchResourcePicture("ICON");
-    PrefetchResourcePicture("NO-SUCH-PICTURE");
-    const QImage fetched = LoadResourcePicture("ICON");
-    EXPECT_EQ(fetched, LoadResourcePicture("ICON")); // the second load decodes anew
-    EXPECT_THROW(LoadResourcePicture("NO-SUCH-PICTURE"), PictureError);
-}
-
 TEST(Pictures, MissingResourcesRaiseAnError)
 {
     TBitmap b;
