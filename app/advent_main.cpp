@@ -2,7 +2,6 @@
 
 #include "app/tiles.h"
 #include "ui/application.h"
-#include "ui/pictures.h"
 #include "ui/random.h"
 
 #include <QGuiApplication>
@@ -12,12 +11,6 @@
 using namespace ui;
 
 namespace app {
-
-void BeginStartUp()
-{
-    Randomize();
-    PrefetchResourcePicture("STERNE");
-}
 
 TfrmAdventMain::TfrmAdventMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -12,11 +12,6 @@ namespace app {
 
 inline const char* const AppTitle = "Zwirnel-Adventskalender 2014";
 
-// The first steps of start-up, before the application object exists: the
-// random generator is seeded once, and the star strip starts decoding on a
-// worker while Qt starts, so the calendar is on screen sooner.
-void BeginStartUp();
-
 class TfrmAdventMain : public QWidget {
 public:
     explicit TfrmAdventMain(QWidget* parent = nullptr);

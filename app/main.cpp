@@ -2,13 +2,14 @@
 #include "app/advent_main.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
+#include "ui/random.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 int main(int argc, char** argv)
 {
-    app::BeginStartUp();
+    ui::Randomize();
     ui::TApplication app(argc, argv);
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
     if (ui::HasResourcePicture("ICON"))

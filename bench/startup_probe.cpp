@@ -72,10 +72,7 @@ int main(int argc, char** argv)
 {
     const bool bare = argc > 1 && !std::strcmp(argv[1], "bare");
     g_mainAt = nowSinceBootMs();
-    if (bare)
-        ui::Randomize();
-    else
-        app::BeginStartUp();
+    ui::Randomize();
     ui::TApplication app(argc, argv);
     g_app = nowSinceBootMs() - g_mainAt;
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));

@@ -1,9 +1,6 @@
 #include "ui/pictures.h"
 
 #include <QFile>
-#include <future>
-#include <map>
-#include <mutex>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -234,38 +231,7 @@ static std::string findPicture(const std::string& name)
 
 bool HasResourcePicture(const std::string& name) { return !findPicture(name).empty(); }
 
-namespace {
-std::mutex g_prefetchLock;
-std::map<std::string, std::future<QImage>> g_prefetched;
-
-QImage decodeResourcePicture(const std::string& name);
-} // namespace
-
-void PrefetchResourcePicture(const std::string& name)
-{
-    std::lock_guard<std::mutex> lock(g_prefetchLock);
-    if (!g_prefetched.count(name))
-        g_prefetched.emplace(name, std::async(std::launch::async, decodeResourcePicture, name));
-}
-
 QImage LoadResourcePicture(const std::string& name)
-{
-    std::future<QImage> pending;
-    {
-        std::lock_guard<std::mutex> lock(g_prefetchLock);
-        auto it = g_prefetched.find(name);
-        if (it != g_prefetched.end()) {
-            pending = std::move(it->second);
-            g_prefetched.erase(it);
-        }
-    }
-    if (pending.valid())
-        return pending.get();
-    return decodeResourcePicture(name);
-}
-
-namespace {
-QImage decodeResourcePicture(const std::string& name)
 {
     const std::string path = findPicture(name);
     if (path.empty())
@@ -277,7 +243,6 @@ QImage decodeResourcePicture(const std::string& name)
         throw PictureError(name + ": " + e.what());
     }
 }
-} // namespace
 
 std::vector<std::string> LoadLines(const std::string& name)
 {

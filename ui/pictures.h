@@ -27,10 +27,6 @@ QImage DecodePicture(const uint8_t* data, size_t size);
 // case-insensitive.
 QImage LoadResourcePicture(const std::string& name);
 bool HasResourcePicture(const std::string& name);
-// Starts decoding a picture on a worker while start-up goes on; the next
-// LoadResourcePicture of that name takes the result (or its error) from
-// there. Nothing else is shared with the worker.
-void PrefetchResourcePicture(const std::string& name);
 
 // A level text of the resources (levels/<name>.txt) as its lines, without
 // line ends; trailing blanks are kept.
