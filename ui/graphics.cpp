@@ -163,6 +163,25 @@ inline TColor combine(TCopyMode mode, TColor dst, TColor src)
     return src;
 }
 
+// A row of 24-bit pixels (blue, green, red) as 32-bit ones, four at a time
+// from three 32-bit words.
+void bgrToRgb32(const uint8_t* s, QRgb* d, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4, s += 12, d += 4) {
+        uint32_t w0, w1, w2;
+        std::memcpy(&w0, s, 4);
+        std::memcpy(&w1, s + 4, 4);
+        std::memcpy(&w2, s + 8, 4);
+        d[0] = 0xFF000000u | w0;
+        d[1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
+        d[2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
+        d[3] = 0xFF000000u | (w2 >> 8);
+    }
+    for (; i < n; ++i, s += 3)
+        *d++ = 0xFF000000u | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
+}
+
 using Spans = std::vector<std::pair<int, int>>; // inclusive x ranges, one per row
 
 // Peels one 4-connected layer off a convex shape given as row spans.
@@ -637,9 +656,7 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
             if (same) {
                 std::memcpy(d, s, size_t(bpp) * n);
             } else if (bpp == 4) { // 24-bit onto 32-bit
-                QRgb* dd = reinterpret_cast<QRgb*>(d);
-                for (int i = 0; i < n; ++i, s += 3)
-                    dd[i] = 0xFF000000u | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
+                bgrToRgb32(s, reinterpret_cast<QRgb*>(d), n);
             } else { // 32-bit onto 24-bit
                 const QRgb* ss = reinterpret_cast<const QRgb*>(s);
                 for (int i = 0; i < n; ++i, d += 3) {
@@ -749,12 +766,8 @@ QImage ToDisplayImage(const QImage& img)
         return img.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
     QImage out(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = img.constScanLine(y);
-        QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x, s += 3)
-            d[x] = 0xFF000000u | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
-    }
+    for (int y = 0; y < h; ++y)
+        bgrToRgb32(img.constScanLine(y), reinterpret_cast<QRgb*>(out.scanLine(y)), w);
     return out;
 }
 

@@ -306,6 +306,23 @@ TEST(Canvas, PixelFormatChangeKeepsThePicture)
     EXPECT_EQ(b.Canvas.Pixel(1, 2), RGB(1, 2, 3));
 }
 
+TEST(Canvas, TwentyFourBitPicturesConvertExactlyForTheScreen)
+{
+    // Every width up to a few groups of four, so the tail is covered too.
+    for (int w = 1; w <= 9; ++w) {
+        TBitmap b(w, 2, pf24bit);
+        for (int x = 0; x < w; ++x)
+            b.Canvas.SetPixel(x, 1, RGB(10 * x + 1, 20 * x + 2, 25 * x + 3));
+        const QImage shown = ToDisplayImage(b.Image());
+        TBitmap device(w, 2);
+        device.Canvas.Draw(0, 0, b);
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(shown.pixel(x, 1), qRgb(10 * x + 1, 20 * x + 2, 25 * x + 3)) << w << "," << x;
+            EXPECT_EQ(device.Canvas.Pixel(x, 1), RGB(10 * x + 1, 20 * x + 2, 25 * x + 3)) << w << "," << x;
+        }
+    }
+}
+
 TEST(Canvas, PixelsOutsideReadAsNoneAndIgnoreWrites)
 {
     TBitmap b(2, 2);
