@@ -2,6 +2,8 @@
 #include "ui/pictures.h"
 #include "ui/random.h"
 
+#include "door_bench.h"
+
 #include <benchmark/benchmark.h>
 
 static void BM_KendokuNewPuzzle(benchmark::State& state)
@@ -30,13 +32,4 @@ static void BM_KendokuPaint(benchmark::State& state)
 }
 BENCHMARK(BM_KendokuPaint)->Unit(benchmark::kMicrosecond);
 
-static void BM_KendokuOpenAndFirstPaint(benchmark::State& state)
-{
-    ui::SetRandSeed(1);
-    for (auto _ : state) {
-        doors::TfrmKendoku f(nullptr);
-        f.show();
-        f.hide();
-    }
-}
-BENCHMARK(BM_KendokuOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+DOOR_OPEN_BENCHMARK(doors::TfrmKendoku, "BM_KendokuOpenAndFirstPaint");

@@ -1,6 +1,8 @@
 #include "doors/sliding/loyd_form.h"
 #include "ui/random.h"
 
+#include "door_bench.h"
+
 #include <benchmark/benchmark.h>
 
 static void BM_LoydPaint(benchmark::State& state)
@@ -23,12 +25,4 @@ static void BM_LoydNewGame(benchmark::State& state)
 }
 BENCHMARK(BM_LoydNewGame)->Unit(benchmark::kMicrosecond);
 
-static void BM_LoydOpenAndFirstPaint(benchmark::State& state)
-{
-    for (auto _ : state) {
-        doors::TfrmLoyd f(nullptr);
-        f.show();
-        f.hide();
-    }
-}
-BENCHMARK(BM_LoydOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+DOOR_OPEN_BENCHMARK(doors::TfrmLoyd, "BM_LoydOpenAndFirstPaint");

@@ -2,6 +2,8 @@
 #include "ui/application.h"
 #include "ui/random.h"
 
+#include "door_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <cstring>
 
@@ -40,12 +42,4 @@ static void BM_512Paint(benchmark::State& state)
 }
 BENCHMARK(BM_512Paint)->Unit(benchmark::kMicrosecond);
 
-static void BM_512OpenAndFirstPaint(benchmark::State& state)
-{
-    for (auto _ : state) {
-        doors::Tfrm2048 f(nullptr);
-        f.show();
-        f.hide();
-    }
-}
-BENCHMARK(BM_512OpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+DOOR_OPEN_BENCHMARK(doors::Tfrm2048, "BM_512OpenAndFirstPaint");

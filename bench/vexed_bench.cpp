@@ -1,5 +1,7 @@
 #include "doors/sliding/vexed_form.h"
 
+#include "door_bench.h"
+
 #include <benchmark/benchmark.h>
 
 // One drawing of the board: the frame of every falling step.
@@ -12,12 +14,4 @@ static void BM_VexedPaint(benchmark::State& state)
 }
 BENCHMARK(BM_VexedPaint)->Unit(benchmark::kMicrosecond);
 
-static void BM_VexedOpenAndFirstPaint(benchmark::State& state)
-{
-    for (auto _ : state) {
-        doors::TfrmVexed f(nullptr);
-        f.show();
-        f.hide();
-    }
-}
-BENCHMARK(BM_VexedOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+DOOR_OPEN_BENCHMARK(doors::TfrmVexed, "BM_VexedOpenAndFirstPaint");

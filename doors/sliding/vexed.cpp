@@ -102,16 +102,19 @@ bool Vexed::moveTo(int target)
     return true;
 }
 
-void Vexed::drop(const Events& events)
+int Vexed::fall(int c, int r, const Events& events)
 {
-    while (selectedRow < Rows && cell(selectedColumn, selectedRow + 1) == ' ') {
-        setCell(selectedColumn, selectedRow + 1, cell(selectedColumn, selectedRow));
-        setCell(selectedColumn, selectedRow, ' ');
-        ++selectedRow;
+    while (r < Rows && cell(c, r + 1) == ' ') {
+        setCell(c, r + 1, cell(c, r));
+        setCell(c, r, ' ');
+        ++r;
         if (events.fellOneRow)
             events.fellOneRow();
     }
+    return r;
 }
+
+void Vexed::drop(const Events& events) { selectedRow = fall(selectedColumn, selectedRow, events); }
 
 int Vexed::check(int c, int r)
 {
@@ -166,14 +169,7 @@ void Vexed::settle(const Events& events)
             for (int r = 1; r <= Rows - 1; ++r) {
                 if (isHeld(c, r) || !isGift(cell(c, r)) || cell(c, r + 1) != ' ')
                     continue;
-                int row = r;
-                while (row < Rows && cell(c, row + 1) == ' ') {
-                    setCell(c, row + 1, cell(c, row));
-                    setCell(c, row, ' ');
-                    ++row;
-                    if (events.fellOneRow)
-                        events.fellOneRow();
-                }
+                const int row = fall(c, r, events);
                 if (check(c, row) >= 2)
                     vanishMarked(events);
             }

@@ -73,6 +73,10 @@ public:
     bool isHeld(int c, int r) const { return dragging && c == selectedColumn && r == selectedRow; }
 
 private:
+    // The gift at (c, r) falls while the cell below it is empty, one row at
+    // a time; returns the row it lands in.
+    int fall(int c, int r, const Events& events);
+
     char cells_[Columns + 2][Rows + 2] = {};
     bool marks_[Columns + 2][Rows + 2] = {};
 };
