@@ -1,5 +1,6 @@
 #include "doors/logic/kendoku.h"
 
+#include "doors/level_lines.h"
 #include "ui/random.h"
 #include "ui/types.h"
 
@@ -22,12 +23,12 @@ int digitAt(const std::string& line, size_t i)
     return ch - '0';
 }
 
-size_t findLine(const std::vector<std::string>& table, const std::string& wanted, size_t from = 0)
+size_t findLine(const std::vector<std::string>& table, const std::string& wanted)
 {
-    for (size_t i = from; i < table.size(); ++i)
-        if (table[i] == wanted)
-            return i;
-    throw std::runtime_error("Kendoku table: no line \"" + wanted + "\"");
+    const size_t i = FindLine(table, wanted);
+    if (i == table.size())
+        throw std::runtime_error("Kendoku table: no line \"" + wanted + "\"");
+    return i;
 }
 
 } // namespace

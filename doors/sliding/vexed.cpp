@@ -1,5 +1,7 @@
 #include "doors/sliding/vexed.h"
 
+#include "doors/level_lines.h"
+
 #include <stdexcept>
 
 namespace doors {
@@ -36,10 +38,7 @@ void Vexed::clear()
 void Vexed::load(const std::vector<std::string>& levelText, int level)
 {
     clear();
-    const std::string header = "[" + std::to_string(level);
-    size_t i = 0;
-    while (i < levelText.size() && levelText[i] != header)
-        ++i;
+    const size_t i = FindLine(levelText, "[" + std::to_string(level));
     if (i + Rows >= levelText.size())
         throw std::runtime_error("Geschenke: level " + std::to_string(level) + " is missing");
     for (int r = 1; r <= Rows; ++r) {
