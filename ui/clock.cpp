@@ -196,14 +196,20 @@ TTimer::~TTimer()
     delete qt_;
 }
 
+// A timer starts its interval afresh only when a setting really changes;
+// setting the same value again leaves a running timer on its beat.
 void TTimer::SetInterval(int ms)
 {
+    if (ms == interval_)
+        return;
     interval_ = ms;
     restart();
 }
 
 void TTimer::SetEnabled(bool on)
 {
+    if (on == enabled_)
+        return;
     enabled_ = on;
     restart();
 }

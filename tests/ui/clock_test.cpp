@@ -86,6 +86,20 @@ TEST(Clock, RestartingATimerWaitsAWholeInterval)
     EXPECT_EQ(n, 1);
 }
 
+TEST(Clock, SettingTheSameValueAgainKeepsTheBeat)
+{
+    FakeClock clock;
+    int n = 0;
+    TTimer t;
+    t.SetInterval(100);
+    t.OnTimer = [&] { ++n; };
+    clock.Advance(90);
+    t.SetEnabled(true);
+    t.SetInterval(100);
+    clock.Advance(10);
+    EXPECT_EQ(n, 1);
+}
+
 TEST(Clock, FormatsTimesOfDay)
 {
     const double t = (2 * 3600 + 5 * 60 + 7) / 86400.0;
