@@ -8,7 +8,7 @@
 
 static void BM_KendokuNewPuzzle(benchmark::State& state)
 {
-    const auto table = ui::LoadLines("kendoku");
+    const doors::LevelText table("Kendoku", ui::LoadLines("kendoku"));
     doors::Kendoku k;
     ui::SetRandSeed(1);
     for (auto _ : state) {

@@ -251,6 +251,38 @@ TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const QString& ca
 
 void TPanel::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
 
+void TPanel::SetFontColor(TColor c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(c));
+    setPalette(p);
+}
+
+void TPanel::SetBevel(TBevel bevel)
+{
+    switch (bevel) {
+    case bvNone:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case bvLowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case bvRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    }
+}
+
+TPanel* SidePanel(QWidget* parent, const TRect& bounds) { return new TPanel(parent, bounds, clPanel); }
+
+TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption, int fontPx)
+{
+    auto* p = new TPanel(parent, bounds, clPanel, caption);
+    p->setFont(FontPx("Verdana", fontPx, fsBold | fsItalic));
+    p->SetFontColor(clNavy);
+    return p;
+}
+
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour)
     : QLabel(caption, parent)
 {
@@ -260,6 +292,21 @@ TLabel::TLabel(QWidget* parent, int left, int top, const QString& caption, const
     setPalette(p);
     move(left, top);
     adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    switch (alignment) {
+    case taLeftJustify:
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    case taRightJustify:
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        break;
+    case taCenter:
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        break;
+    }
 }
 
 void TLabel::SetCaption(const QString& caption)
@@ -288,6 +335,11 @@ TMemo::TMemo(QWidget* parent, const TRect& b, TColor colour, const QFont& font,
     setPlainText(all.join('\n'));
 }
 
+TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<const char*> lines)
+{
+    return new TMemo(parent, bounds, clPanel, FontPx("Verdana", 12), lines);
+}
+
 std::vector<QString> TMemo::Lines() const
 {
     std::vector<QString> out;
@@ -301,8 +353,11 @@ TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::f
 {
     setGeometry(b.Left, b.Top, b.Width(), b.Height());
     setAutoDefault(false);
-    if (onClick)
-        QObject::connect(this, &QPushButton::clicked, this, [fn = std::move(onClick)] { fn(); });
+    OnClick = std::move(onClick);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
 }
 
 } // namespace ui

@@ -114,18 +114,32 @@ private:
     bool stale_ = true;
 };
 
+enum TBevel { bvNone, bvLowered, bvRaised };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // A panel: a coloured area with an optional centred caption that holds other
-// controls. Bevels are left out; the panels of the calendar are flat.
+// controls. Flat unless given a bevel.
 class TPanel : public QLabel {
 public:
     TPanel(QWidget* parent, const TRect& bounds, TColor colour, const QString& caption = {});
     void SetColor(TColor c);
+    void SetFontColor(TColor c);
+    void SetBevel(TBevel bevel);
 };
+
+// The panel beside a door's game, in the panel colour; it holds the door's
+// buttons, labels and rules.
+TPanel* SidePanel(QWidget* parent, const TRect& bounds);
+// A title strip across a door: the caption centred on the panel colour, in
+// Verdana bold italic navy of the given pixel height.
+TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption, int fontPx = 16);
 
 // A label: text in a font and colour, transparent unless given a colour.
 class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour = clBlack);
+    // Centred or right-justified text keeps its place as the text changes.
+    void SetAlignment(TAlignment alignment);
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
@@ -142,10 +156,15 @@ public:
     std::vector<QString> Lines() const;
 };
 
-// A push button; the standard height is 25.
+// A door's rules in its side panel: a memo on the panel colour in Verdana of
+// 12 pixels.
+TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<const char*> lines);
+
+// A push button; the standard height is 25. OnClick runs when it is pressed.
 class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, const TRect& bounds, const QString& caption, std::function<void()> onClick = {});
+    std::function<void()> OnClick;
 };
 
 QColor ToQColor(TColor c);

@@ -1,6 +1,7 @@
 #include "ui/door_dialog.h"
 
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/keys.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ DoorDialog::DoorDialog(QWidget* owner, int clientWidth, int clientHeight, TPosit
 }
 
 DoorDialog::~DoorDialog() = default;
+
+void DoorDialog::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
 
 int DoorDialog::ShowModal()
 {

@@ -23,6 +23,9 @@ public:
     // Shows the dialog modally and returns its modal result.
     int ShowModal();
 
+    // The colour of the client area.
+    void SetColor(TColor c);
+
     int ModalResult() const { return modalResult_; }
     // A value other than mrNone ends the dialog with that result as soon as
     // control returns to its message loop (the handler that set it runs to its

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "ui/text_lines.h"
+
 #include <QFile>
 #include <algorithm>
 #include <csetjmp>
@@ -247,21 +249,7 @@ QImage LoadResourcePicture(const std::string& name)
 std::vector<std::string> LoadLines(const std::string& name)
 {
     const std::vector<uint8_t> bytes = LoadResourceBytes(":/levels/" + name + ".txt");
-    std::vector<std::string> lines;
-    std::string cur;
-    for (uint8_t b : bytes) {
-        if (b == '\n') {
-            if (!cur.empty() && cur.back() == '\r')
-                cur.pop_back();
-            lines.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back(char(b));
-        }
-    }
-    if (!cur.empty())
-        lines.push_back(cur);
-    return lines;
+    return SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace ui

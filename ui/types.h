@@ -34,8 +34,10 @@ constexpr TColor clBlue = 16711680;
 constexpr TColor clFuchsia = 16711935;
 constexpr TColor clAqua = 16776960;
 constexpr TColor clWhite = 16777215;
+// The light grey of the doors' side and title panels (red, green, blue 240).
+constexpr TColor clPanel = 15790320;
 // System colours carry a flag in the high byte and are looked up in the
-// style when drawn (ColorToRGB in colors.h).
+// style when drawn (ColorToRGB in ui/graphics.h).
 constexpr TColor clSystemFlag = 0x80000000u;
 constexpr TColor clBtnFace = clSystemFlag | 15;
 constexpr TColor clNone = 0x1FFFFFFFu;

@@ -4,44 +4,9 @@ namespace doors {
 
 using namespace dig;
 
-// The one level: 7 diamonds, 43 rocks (20 of them in the chamber above the
-// converter walls), 7 monsters, the exit top right, the figure bottom left.
-const Digger::LevelText Digger::Level = {
-    "mmmmmmmmmmmmmmmmmmmm", //  1
-    "mkkkkkm  .kkk..k.kam", //  2
-    "mkkkkkmr kkk...k...m", //  3
-    "mkkkkkm  .....mmmmmm", //  4
-    "mkkkkkm......kkkkkkm", //  5
-    "mfffffm...dr       m", //  6
-    "m........mmm.......m", //  7
-    "mr     ddkkm  r    m", //  8
-    "m..........mr      m", //  9
-    "mr       kkm    r  m", // 10
-    "m......d..kmmmmmmmmm", // 11
-    "m..........m.k.k.k.m", // 12
-    "mx.........m..d.d.dm", // 13
-    "mmmmmmmmmmmmmmmmmmmm", // 14
-};
-
-// ---------------------------------------------------------------------------
-// The grids. Explosions can clear the border walls and even the margin ring,
-// so objects may end up on the ring; everything beyond it is solid and
-// untouched.
-
-char Digger::at(int x, int y) const { return InGrid(x, y) ? map[x][y] : Margin; }
-
-void Digger::put(int x, int y, char c)
+Digger::Layout Digger::ReadLevel(const LevelText& text)
 {
-    if (InGrid(x, y))
-        map[x][y] = c;
-}
-
-int Digger::stateAt(int x, int y) const { return InGrid(x, y) ? state[x][y] : 0; }
-
-void Digger::setState(int x, int y, int value)
-{
-    if (InGrid(x, y))
-        state[x][y] = int8_t(value);
+    return text.block(text.find("[Diamanten") + 1, Rows, Cols);
 }
 
 // ---------------------------------------------------------------------------
@@ -55,29 +20,27 @@ void Digger::newGame()
     lives = StartLives;
 }
 
-void Digger::startAttempt(double now, const LevelText& text)
+void Digger::startAttempt(double now)
 {
     // A restart costs a life; the attempt after a won one does not.
     if (!won)
         --lives;
-    loadLevel(text);
+    loadLevel(layout);
     deadline = now + timeAllowance();
     won = false;
     exitOpen = false;
     alive = true;
 }
 
-void Digger::loadLevel(const LevelText& text)
+void Digger::loadLevel(const Layout& rows)
 {
-    for (auto& column : map)
-        for (char& c : column)
-            c = Margin;
-    for (auto& column : state)
-        for (int8_t& s : column)
-            s = 0;
+    map.fill(Margin);
+    state.fill(0);
     for (int y = 1; y <= Rows; ++y)
-        for (int x = 1; x <= Cols; ++x)
-            map[x][y] = x <= int(text[y - 1].size()) ? text[y - 1][x - 1] : Empty;
+        for (int x = 1; x <= Cols; ++x) {
+            const bool given = y <= int(rows.size()) && x <= int(rows[y - 1].size());
+            map[x][y] = given ? rows[y - 1][x - 1] : Empty;
+        }
     required = Required;
     px = StartColumn;
     py = StartRow;
@@ -180,6 +143,7 @@ void Digger::step(double now)
             }
 
     phase = (phase + 3) % 27;
+    openExitIfComplete();
 }
 
 // Time is up: the figure dies where it stands.

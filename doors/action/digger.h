@@ -8,9 +8,13 @@
 // value, so the rules never read a clock themselves.
 #pragma once
 
-#include <array>
+#include "doors/board.h"
+#include "doors/level_text.h"
+#include "doors/status.h"
+
 #include <cstdint>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace doors {
 
@@ -52,16 +56,19 @@ public:
     static constexpr int ExtraLifeEvery = 250;
 
     // A level as its 14 rows of 20 cell codes, the top row first.
-    using LevelText = std::array<std::string_view, Rows>;
-    static const LevelText Level;
+    using Layout = std::vector<std::string>;
+    // The level of the level text: the 14 rows after the line "[Diamanten".
+    static Layout ReadLevel(const LevelText& text);
+    // The level every attempt starts from.
+    Layout layout;
 
     // The map and the state of every cell, [column][row]. The state belongs
     // to whatever object stands in the cell: for a rock or diamond 1 while it
     // is falling; for a turning monster its heading (plus 4 while it waits);
     // for a patrolling monster its step, +-1, or +-2 just after a move. It is
     // left behind when the object moves on.
-    char map[GridCols][GridRows] = {};
-    int8_t state[GridCols][GridRows] = {};
+    Board<char, Cols, Rows> map{dig::Margin};
+    Board<int8_t, Cols, Rows> state;
 
     int px = StartColumn, py = StartRow; // the figure's cell
     int required = Required;
@@ -77,36 +84,41 @@ public:
 
     // Cells outside the grid are solid: reading gives the margin code, and
     // writing does nothing.
-    char at(int x, int y) const;
-    void put(int x, int y, char c);
-    int stateAt(int x, int y) const;
-    void setState(int x, int y, int value);
-    static bool InGrid(int x, int y) { return x >= 0 && x < GridCols && y >= 0 && y < GridRows; }
+    char at(int x, int y) const { return map.at(x, y); }
+    void put(int x, int y, char c) { map.set(x, y, c); }
+    int stateAt(int x, int y) const { return state.at(x, y); }
+    void setState(int x, int y, int value) { state.set(x, y, int8_t(value)); }
+    static bool InGrid(int x, int y) { return decltype(map)::inArray(x, y); }
 
     // A new game: level number 5, animation phase 0, no diamonds, 5 lives.
     void newGame();
     // Starts an attempt at time now: costs a life unless the last one was
     // won, then lays out the level afresh with its time allowance.
-    void startAttempt(double now, const LevelText& text = Level);
-    // Clears both grids and copies the level into the map; the figure at its
-    // start cell, no diamonds collected.
-    void loadLevel(const LevelText& text);
+    void startAttempt(double now);
+    // Clears both grids and copies the rows into the map (cells they do not
+    // reach are empty); the figure at its start cell, no diamonds collected.
+    void loadLevel(const Layout& rows);
     // 3 minutes plus 5 seconds for every level number above 1, in days.
     double timeAllowance() const;
     double remaining(double now) const { return deadline - now; }
 
-    // One attempted step of the figure by (dx, dy).
+    // The move: one attempted step of the figure by (dx, dy).
     enum class Move { None, Moved, Collected, Pushed, Won };
     Move test(int dx, int dy);
 
     // One world step: the time-out test, the scan of all cells from the
-    // bottom row up and left to right, and the animation phase.
+    // bottom row up and left to right, the animation phase, and the exit,
+    // which opens once every required diamond is collected.
     void step(double now);
 
     // With every required diamond collected the exit opens.
     void openExitIfComplete();
     // The attempt was lost and no life is left.
     bool gameOver() const { return !alive && !won && lives == 0; }
+    DoorStatus status() const
+    {
+        return won ? DoorStatus::Won : gameOver() ? DoorStatus::Lost : DoorStatus::Playing;
+    }
 
 private:
     void timeOut();

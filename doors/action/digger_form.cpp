@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/keys.h"
+#include "ui/pictures.h"
 
 #include <algorithm>
 #include <string>
@@ -36,6 +37,7 @@ TfrmDigger::TfrmDigger(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHe
         pictures_[i].LoadFromResourceID(FirstPicture + i);
         pictures_[i].SetPixelFormat(pfDevice);
     }
+    game_.layout = Digger::ReadLevel(LevelText("Diamanten", LoadLines("digger")));
     game_.newGame();
     keyHeld_ = false;
     stufeein();
@@ -68,11 +70,7 @@ void TfrmDigger::stufeein()
 
 void TfrmDigger::schluss()
 {
-    // The world keeps stepping while the message is open when it comes from
-    // the menu command; it must not announce the same game over again.
-    announcingGameOver_ = true;
-    ShowMessage(GameOverText);
-    announcingGameOver_ = false;
+    guard_.work([] { ShowMessage(GameOverText); });
     Zurcksetzen1->SetCaption("Neustart");
     game_.total = 0;
 }
@@ -82,7 +80,8 @@ void TfrmDigger::schluss()
 
 void TfrmDigger::test(int dx, int dy)
 {
-    if (game_.test(dx, dy) == Digger::Move::Won)
+    game_.test(dx, dy);
+    if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
 }
 
@@ -119,19 +118,28 @@ void TfrmDigger::Timer1Timer()
 {
     game_.step(Now());
     PB1Paint();
-    if (game_.gameOver() && !announcingGameOver_) {
-        Timer1.SetEnabled(false);
-        schluss();
+    if (game_.status() == DoorStatus::Lost) {
+        guard_.take([this] {
+            Timer1.SetEnabled(false);
+            schluss();
+        });
     }
 }
 
 // ---------------------------------------------------------------------------
 // The picture.
 
+BoardGeometry TfrmDigger::geometry() const
+{
+    // The level with its margin ring is 22 cells of 32 pixels wide, centred.
+    const int ox = (PB1->Width() - 704) / 2;
+    return {32, ox + 32, 82, CellRounding::Floor};
+}
+
 TPoint TfrmDigger::CellOrigin(int column, int row) const
 {
-    const int ox = (PB1->Width() - 704) / 2;
-    return {ox + 32 * column, 50 + 32 * row - ShownFrom};
+    const BoardGeometry g = geometry();
+    return {g.left(column), g.top(row) - ShownFrom};
 }
 
 const TBitmap* TfrmDigger::CellPicture(char code) const
@@ -169,7 +177,8 @@ void TfrmDigger::PB1Paint()
     const int W = PB1->Width();
     TBitmap bmp(W, PB1->Height() + ExtraHeight);
     TCanvas& c = bmp.Canvas;
-    const int ox = (W - 704) / 2;
+    const BoardGeometry g = geometry();
+    const int ox = g.x0 - 32;
 
     c.Brush.Color = clBlack;
     c.Rectangle(ox + 29, 80, ox + 674, 532);
@@ -177,7 +186,7 @@ void TfrmDigger::PB1Paint()
     for (int x = 1; x <= Digger::Cols; ++x)
         for (int y = 1; y <= Digger::Rows; ++y) {
             const char code = game_.map[x][y];
-            const int X = ox + 32 * x, Y = 50 + 32 * y;
+            const int X = g.left(x), Y = g.top(y);
             if (const TBitmap* pic = CellPicture(code))
                 c.Draw(X, Y, *pic);
             if (code == dig::Diamond) {
@@ -215,8 +224,6 @@ void TfrmDigger::PB1Paint()
     c.TextOut(240, 580, "Aber Vorsicht vor den Monstern!");
 
     PB1->Canvas().Draw(0, -ShownFrom, bmp);
-
-    game_.openExitIfComplete();
 }
 
 } // namespace doors

@@ -6,6 +6,7 @@
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
+#include "ui/input_guard.h"
 #include "ui/menus.h"
 
 #include <array>
@@ -44,6 +45,9 @@ public:
 
     // Where the cell (column, row) is drawn on the paint box.
     ui::TPoint CellOrigin(int column, int row) const;
+    // Where the cells lie in the picture, which is drawn 40 pixels higher
+    // than the paint box and shown from its 30th row on.
+    BoardGeometry geometry() const;
 
 protected:
     void FormClose(ui::TCloseAction& action) override;
@@ -56,7 +60,9 @@ private:
     // rock, turning monster, dead figure, patrolling monster, life.
     std::array<ui::TBitmap, 11> pictures_;
     bool keyHeld_ = false;
-    bool announcingGameOver_ = false;
+    // The world keeps stepping while the game-over message is open; it must
+    // not announce the same game over again.
+    ui::InputGuard guard_{ui::InputGuard::Drop};
 };
 
 } // namespace doors

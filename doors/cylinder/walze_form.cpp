@@ -22,22 +22,18 @@ const std::array<TfrmRubik3::Probe, 8> TfrmRubik3::Probes = {{
 
 TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormCenter)
 {
-    setPalette(PaletteWithBackground(palette(), clWhite));
+    SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel1 = new TPanel(this, Rect(0, 0, 857, 26), 15790320, QStringLiteral("Walzenwürfel"));
-    Panel1->setFont(FontPx("Verdana", 16, fsBold | fsItalic));
-    QPalette title = Panel1->palette();
-    title.setColor(QPalette::WindowText, ToQColor(clNavy));
-    Panel1->setPalette(title);
-    Panel3 = new TPanel(Panel1, Bounds(857 - 57, 0, 57, 26), 15790320);
+    Panel1 = TitlePanel(this, Rect(0, 0, 857, 26), QStringLiteral("Walzenwürfel"));
+    Panel3 = SidePanel(Panel1, Bounds(857 - 57, 0, 57, 26));
 
     pb1 = new TPaintBox(this);
     pb1->setGeometry(0, 26, 576, 606);
     pb1->OnPaint = [this] { pb1Paint(); };
 
     Panel2 = new TPanel(this, Bounds(576, 26, 281, 606), clWhite);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->SetBevel(bvLowered);
     Memo1 = new TMemo(Panel2, Bounds(16, 16, 281, 73), clWhite, font(),
                       {"Ziel des Spiels ist es, durch Drehen der ", "einzelnen Ebenen alle Seiten der Walze ",
                        "wieder einheitlich zu färben. ", "Der Walzenwürfel muss am Ende wie ", "folgt aussehen:"});
@@ -56,7 +52,7 @@ TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormC
 
     auto slabButton = [this](int left, int top, const char* caption, void (TfrmRubik3::*handler)(QObject*)) {
         auto* b = new TButton(Panel2, Bounds(left, top, 49, 25), QString::fromUtf8(caption));
-        QObject::connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+        b->OnClick = [this, b, handler] { (this->*handler)(b); };
         return b;
     };
     D11 = slabButton(56, 464, "vorn", &TfrmRubik3::D5Click);
@@ -82,42 +78,38 @@ std::array<TButton*, 12> TfrmRubik3::buttons() const
 // ---------------------------------------------------------------------------
 // Activation
 
-void TfrmRubik3::FormActivate() { activation(); }
+void TfrmRubik3::FormActivate() { requestActivation(false); }
+
+void TfrmRubik3::requestActivation(bool thenPaint)
+{
+    guard_.take(scrambling_ ? InputGuard::Drop : InputGuard::QueueOnce,
+                [this, thenPaint] {
+                    activation();
+                    if (thenPaint)
+                        pb1Paint();
+                },
+                &scrambling_);
+}
 
 void TfrmRubik3::activation()
 {
-    // Started again while it runs: the scramble under way is the one asked for.
-    if (scrambling_)
-        return;
-    // Pressed while a turn is being animated: done as soon as the turn is.
-    if (busy_) {
-        resetPending_ = true;
-        return;
-    }
     for (TButton* b : buttons())
         b->setEnabled(false);
     sortMode_ = SortAll;
     model_.build();
     model_.showResting();
 
+    // The scramble's turns are work of the activation: every one is made.
     scrambling_ = true;
     for (const Turn& t : ScrambleTurns())
-        drehen(t);
+        turnLayers(t);
     scrambling_ = false;
 
     for (TButton* b : buttons())
         b->setEnabled(true);
 }
 
-void TfrmRubik3::D1Click()
-{
-    if (busy_) {
-        resetPending_ = true;
-        return;
-    }
-    activation();
-    pb1Paint();
-}
+void TfrmRubik3::D1Click() { requestActivation(true); }
 
 // ---------------------------------------------------------------------------
 // Turns
@@ -149,9 +141,14 @@ void TfrmRubik3::D7Click(QObject* Sender) { drehen({Axis::BottomTop, layerOf(Sen
 
 void TfrmRubik3::drehen(Turn turn)
 {
-    if (busy_)
-        return;
-    busy_ = true;
+    guard_.take([this, turn] {
+        turnLayers(turn);
+        probeTest();
+    });
+}
+
+void TfrmRubik3::turnLayers(Turn turn)
+{
     // The left/right and bottom/top slabs are drawn layer by layer, so the
     // turning layer never cuts through the pieces of its neighbour.
     if (turn.whole() || turn.axis == Axis::FrontBack)
@@ -183,14 +180,6 @@ void TfrmRubik3::drehen(Turn turn)
         pb1Paint();
         model_.moveLayer(turn.axis, layer);
     }
-
-    busy_ = false;
-    auswerten();
-
-    if (resetPending_ && !closing()) {
-        resetPending_ = false;
-        D1Click();
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -205,8 +194,14 @@ void TfrmRubik3::pb1Paint()
 
 void TfrmRubik3::auswerten()
 {
+    if (!busy())
+        probeTest();
+}
+
+void TfrmRubik3::probeTest()
+{
     // A door already closing keeps the result it closes with.
-    if (scrambling_ || busy_ || closing())
+    if (scrambling_ || closing())
         return;
     const TCanvas& screen = pb1->Canvas();
     for (const Probe& p : Probes)

@@ -6,6 +6,7 @@
 #include "doors/cylinder/walze.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
+#include "ui/input_guard.h"
 
 #include <array>
 
@@ -48,7 +49,8 @@ class TfrmRubik3 : public ui::DoorDialog {
     void D6Click(QObject* Sender);
     void D7Click(QObject* Sender);
     void pb1Paint();
-    // The solved test on the eight probe pixels of the picture on the screen.
+    // The solved test on the eight probe pixels of the picture on the screen;
+    // nothing while a turn or the scramble is under way.
     void auswerten();
 
     // The probe pixels of pb1 and the colours they show when solved.
@@ -64,7 +66,7 @@ class TfrmRubik3 : public ui::DoorDialog {
     Walze& model() { return model_; }
     const Walze& model() const { return model_; }
     int sortMode() const { return sortMode_; }
-    bool busy() const { return busy_; }
+    bool busy() const { return guard_.busy(); }
     bool scrambling() const { return scrambling_; }
     // The twelve buttons the activation disables.
     std::array<ui::TButton*, 12> buttons() const;
@@ -76,16 +78,26 @@ class TfrmRubik3 : public ui::DoorDialog {
     // Disables the buttons, builds the solved puzzle and runs the fixed
     // scramble through the turn procedure, then enables the buttons again.
     void activation();
+    // The activation, asked for by the button or the window: during a turn it
+    // waits for the turn to end (once, however often it was asked); during
+    // the scramble it is dropped, the scramble under way being the one asked
+    // for.
+    void requestActivation(bool thenPaint);
     // The turn procedure: the frames of the turn, then the exact quarter
     // turn, the pieces moved, and the solved test.
     void drehen(Turn turn);
+    // The frames of a turn, then the exact quarter turn and the pieces moved.
+    void turnLayers(Turn turn);
+    // The probe pixels, unless scrambling or closing.
+    void probeTest();
     bool closing() const { return ModalResult() != ui::mrNone; }
 
     Walze model_;
     int sortMode_ = 1;
-    bool busy_ = false;
     bool scrambling_ = false;
-    bool resetPending_ = false; // "Zurücksetzen" pressed during a turn
+    // A turn lets pending events run between its frames; a turn asked for
+    // meanwhile is dropped.
+    ui::InputGuard guard_{ui::InputGuard::Drop, this};
 };
 
 } // namespace doors

@@ -1,39 +1,15 @@
 #include "doors/logic/kendoku.h"
 
-#include "doors/level_lines.h"
 #include "ui/random.h"
-#include "ui/types.h"
 
 #include <algorithm>
-#include <cstring>
-#include <stdexcept>
 #include <utility>
 
 using ui::Random;
 
 namespace doors {
 
-namespace {
-
-int digitAt(const std::string& line, size_t i)
-{
-    const char ch = line[i];
-    if (ch < '0' || ch > '9')
-        throw std::runtime_error("Kendoku table: not a digit in \"" + line + "\"");
-    return ch - '0';
-}
-
-size_t findLine(const std::vector<std::string>& table, const std::string& wanted)
-{
-    const size_t i = FindLine(table, wanted);
-    if (i == table.size())
-        throw std::runtime_error("Kendoku table: no line \"" + wanted + "\"");
-    return i;
-}
-
-} // namespace
-
-void Kendoku::newPuzzle(const std::vector<std::string>& table)
+void Kendoku::newPuzzle(const LevelText& table)
 {
     n = 6;
     buildBaseSquare();
@@ -101,57 +77,45 @@ void Kendoku::shuffle()
 
 void Kendoku::clearBoard()
 {
-    std::memset(entry, 0, sizeof entry);
-    std::memset(rightBorder, 0, sizeof rightBorder);
-    std::memset(lowerBorder, 0, sizeof lowerBorder);
+    entry.fill(0);
+    rightBorder.fill(0);
+    lowerBorder.fill(0);
     for (KendokuCage& cage : cages)
         cage = KendokuCage{};
     cageCount = 0;
 }
 
-void Kendoku::chooseLayout(const std::vector<std::string>& table)
+void Kendoku::chooseLayout(const LevelText& table)
 {
-    const size_t size = findLine(table, "#" + std::to_string(n));
-    if (size + 1 >= table.size())
-        throw std::runtime_error("Kendoku table: no layout count");
-    const int count = std::stoi(table[size + 1]);
+    const int count = table.number(table.find("#" + std::to_string(n)) + 1);
     layout = Random(count) + 1;
 }
 
-void Kendoku::readLayout(const std::vector<std::string>& table, int k)
+void Kendoku::readLayout(const LevelText& table, int k)
 {
     layout = k;
-    size_t i = findLine(table, "[" + std::to_string(n) + "-" + std::to_string(k)) + 1;
-    if (i + 2 * n > table.size())
-        throw std::runtime_error("Kendoku table: layout " + std::to_string(k) + " is cut short");
+    size_t i = table.find("[" + std::to_string(n) + "-" + std::to_string(k)) + 1;
+    // n lines of vertical marks by row, n of horizontal marks by column:
+    // the column (or row) numbers after which a thick line runs.
     for (int row = 1; row <= n; ++row, ++i)
-        for (size_t d = 0; d < table[i].size(); ++d)
-            rightBorder[row][digitAt(table[i], d)] = 1;
+        for (size_t d = 0; d < table.line(i, "Randmarken").size(); ++d)
+            rightBorder[row][table.digit(i, d)] = 1;
     for (int col = 1; col <= n; ++col, ++i)
-        for (size_t d = 0; d < table[i].size(); ++d)
-            lowerBorder[col][digitAt(table[i], d)] = 1;
+        for (size_t d = 0; d < table.line(i, "Randmarken").size(); ++d)
+            lowerBorder[col][table.digit(i, d)] = 1;
 
+    // Then one line per cage up to the next header: column and row of each
+    // of its cells, the label's cell first.
     for (; i < table.size() && (table[i].empty() || table[i][0] != '['); ++i) {
         const std::string& line = table[i];
         if (cageCount == MaxCages)
-            throw std::runtime_error("Kendoku table: too many cages");
+            table.fail(i, "höchstens " + std::to_string(MaxCages) + " Blöcke");
         if (line.size() != 2 && line.size() != 4 && line.size() != 6 && line.size() != 8)
-            throw std::runtime_error("Kendoku table: bad cage line \"" + line + "\"");
+            table.fail(i, "einen Block aus 1 bis 4 Feldern");
         KendokuCage& cage = cages[++cageCount];
-        cage.c1 = digitAt(line, 0);
-        cage.r1 = digitAt(line, 1);
-        if (line.size() > 2) {
-            cage.c2 = digitAt(line, 2);
-            cage.r2 = digitAt(line, 3);
-        }
-        if (line.size() > 4) {
-            cage.c3 = digitAt(line, 4);
-            cage.r3 = digitAt(line, 5);
-        }
-        if (line.size() > 6) {
-            cage.c4 = digitAt(line, 6);
-            cage.r4 = digitAt(line, 7);
-        }
+        int* cells[8] = {&cage.c1, &cage.r1, &cage.c2, &cage.r2, &cage.c3, &cage.r3, &cage.c4, &cage.r4};
+        for (size_t d = 0; d < line.size(); ++d)
+            *cells[d] = table.digit(i, d);
         switch (line.size()) {
         case 2:
             cage.op = 0;
@@ -242,27 +206,11 @@ std::string Kendoku::label(const KendokuCage& cage) const
     }
 }
 
-KendokuGeometry KendokuGeometry::ForBox(int width, int height, int n)
-{
-    const int cell = std::min((height - 60) / n, (width - 60) / n);
-    KendokuGeometry g = ForCell(width, height, n, cell);
-    g.fontSize = ui::Round(cell / 2.1);
-    return g;
-}
+int KendokuCellSize(int width, int height, int n) { return std::min((height - 60) / n, (width - 60) / n); }
 
-KendokuGeometry KendokuGeometry::ForCell(int width, int height, int n, int cell)
+BoardGeometry KendokuGeometry(int width, int height, int n, int cell)
 {
-    KendokuGeometry g;
-    g.cell = cell;
-    g.x0 = (width - n * cell) / 2;
-    g.y0 = (height - n * cell) / 2 - 5;
-    return g;
-}
-
-void KendokuGeometry::cellAt(int x, int y, int& c, int& r) const
-{
-    c = ui::FloorDiv(x - x0, cell) + 1;
-    r = ui::FloorDiv(y - y0, cell) + 1;
+    return BoardGeometry::Centred(width, height, n, n, cell, CellRounding::Floor, -5);
 }
 
 } // namespace doors

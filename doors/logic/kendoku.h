@@ -4,14 +4,17 @@
 // The player fills in 1..n so that every row and column holds each digit once.
 #pragma once
 
+#include "doors/board.h"
+#include "doors/level_text.h"
+#include "doors/status.h"
+
 #include <string>
-#include <vector>
 
 namespace doors {
 
-// Arrays larger than the board, used from index 1.
-template <class T>
-using KendokuGrid = T[12][12];
+// Grids larger than the board, used from index 1; the ring and the unused
+// cells hold 0.
+using KendokuGrid = Board<int, 10>;
 
 // One cage: its label cell first, then up to three more cells (0 when absent).
 struct KendokuCage {
@@ -27,31 +30,32 @@ public:
     static constexpr int MaxCages = 40;
 
     int n = 6;
-    KendokuGrid<int> solution{};   // [column][row]
-    KendokuGrid<int> entry{};      // [column][row]; 0 = empty
-    KendokuGrid<int> rightBorder{}; // [row][column]: thick line right of the cell
-    KendokuGrid<int> lowerBorder{}; // [column][row]: thick line below the cell
+    KendokuGrid solution;    // [column][row]
+    KendokuGrid entry;       // [column][row]; 0 = empty
+    KendokuGrid rightBorder; // [row][column]: thick line right of the cell
+    KendokuGrid lowerBorder; // [column][row]: thick line below the cell
     KendokuCage cages[MaxCages + 1]{}; // from 1
     int cageCount = 0;
     int layout = 0;
 
     // A fresh puzzle of size 6 from the puzzle table: base square, shuffle,
     // a random layout, random operations. Draws from Random in this order.
-    void newPuzzle(const std::vector<std::string>& table);
+    void newPuzzle(const LevelText& table);
 
     // The steps of a new puzzle, one by one.
     void buildBaseSquare();
     void shuffle();
     void clearBoard();
     // Picks layout Random(count) + 1 of the size's block.
-    void chooseLayout(const std::vector<std::string>& table);
+    void chooseLayout(const LevelText& table);
     // Reads layout k's border marks and cages and chooses the operations.
-    void readLayout(const std::vector<std::string>& table, int k);
+    void readLayout(const LevelText& table, int k);
 
-    // A click on a cell: 1, 2, ..., n, then empty again.
+    // The move: a click on a cell gives 1, 2, ..., n, then empty again.
     void cycle(int c, int r);
     // Every row and column holds every digit 1..n (the cages do not count).
     bool solved() const;
+    DoorStatus status() const { return solved() ? DoorStatus::Won : DoorStatus::Playing; }
 
     // The cage's result followed by its sign ("11+", "-3-", "2:"), or the
     // digit alone for a single cell.
@@ -60,17 +64,11 @@ public:
     static int cellsOf(int op);
 };
 
-// Where the grid lies in a paint box of W x H pixels.
-struct KendokuGeometry {
-    int cell = 0;
-    int fontSize = 0; // points
-    int x0 = 0;
-    int y0 = 0;
-    static KendokuGeometry ForBox(int width, int height, int n);
-    // The grid's origin for a known cell size.
-    static KendokuGeometry ForCell(int width, int height, int n, int cell);
-    // The column and row under a point (1-based; may lie outside 1..n).
-    void cellAt(int x, int y, int& c, int& r) const;
-};
+// The cell size for a paint box of width x height: as large as fits with 60
+// pixels to spare.
+int KendokuCellSize(int width, int height, int n);
+// Where the n x n grid lies for a known cell size: centred, 5 pixels above
+// the middle. A pixel left of or above the grid rounds down to cell 0 or less.
+BoardGeometry KendokuGeometry(int width, int height, int n, int cell);
 
 } // namespace doors

@@ -11,9 +11,9 @@ TfrmKendoku::TfrmKendoku(QWidget* owner) : DoorDialog(owner, 791, 583, poScreenC
     setFont(FontPx("Verdana", 12));
     Panel3 = new TPanel(this, Rect(0, 0, 791, 583), clWhite);
     Panel2 = new TPanel(Panel3, Rect(0, 0, 791, 583), clWhite);
-    Panel1 = new TPanel(Panel2, Rect(0, 0, 193, 583), 15790320);
+    Panel1 = SidePanel(Panel2, Rect(0, 0, 193, 583));
     Button2 = new TButton(Panel1, Bounds(40, 20, 113, 25), QStringLiteral("Neuer Versuch"), [this] { Button2Click(); });
-    Memo1 = new TMemo(Panel1, Bounds(8, 64, 177, 305), 15790320, FontPx("Verdana", 12),
+    Memo1 = RulesMemo(Panel1, Bounds(8, 64, 177, 305),
                       {"In das Spielfeld sind ", "Zahlen von 1 bis n je Zeile ", "und Spalte genau einmal ",
                        "einzutragen.", "", "In jedem Block stehen ", "Rechenergebnisse, die ",
                        "sich aus den Zahlen und ", "der angegebenen ", "Rechenart (Addition, ",
@@ -25,27 +25,30 @@ TfrmKendoku::TfrmKendoku(QWidget* owner) : DoorDialog(owner, 791, 583, poScreenC
     PBox->OnPaint = [this] { PBoxPaint(); };
     PBox->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { PBoxMouseDown(b, s, x, y); };
 
-    table_ = LoadLines("kendoku");
+    table_ = LevelText("Kendoku", LoadLines("kendoku"));
 }
 
 void TfrmKendoku::FormShow() { Button2Click(); }
 
 void TfrmKendoku::Button2Click()
 {
-    if (busy_)
-        return;
-    busy_ = true;
-    game_.newPuzzle(table_);
-    busy_ = false;
-    PBoxPaint();
+    guard_.take([this] {
+        game_.newPuzzle(table_);
+        PBoxPaint();
+    });
+}
+
+BoardGeometry TfrmKendoku::geometry() const
+{
+    return KendokuGeometry(PBox->Width(), PBox->Height(), game_.n, cell_);
 }
 
 void TfrmKendoku::PBoxPaint()
 {
     const int W = PBox->Width(), H = PBox->Height(), n = game_.n;
-    const KendokuGeometry g = KendokuGeometry::ForBox(W, H, n);
-    cell_ = g.cell;
-    fontSize_ = g.fontSize;
+    cell_ = KendokuCellSize(W, H, n);
+    fontSize_ = Round(cell_ / 2.1);
+    const BoardGeometry g = geometry();
     const int cell = g.cell, x0 = g.x0, y0 = g.y0;
 
     TBitmap bmp(W, H);
@@ -95,16 +98,15 @@ void TfrmKendoku::PBoxPaint()
 
     PBox->Canvas().Draw(0, 0, bmp);
 
-    if (game_.solved())
+    // Every drawing ends with the solution test.
+    if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
 }
 
 void TfrmKendoku::PBoxMouseDown(TMouseButton, TShiftState, int x, int y)
 {
-    const KendokuGeometry g = KendokuGeometry::ForCell(PBox->Width(), PBox->Height(), game_.n, cell_);
-    int col = 0, row = 0;
-    g.cellAt(x, y, col, row);
-    game_.cycle(col, row);
+    const BoardGeometry g = geometry();
+    game_.cycle(g.columnAt(x), g.rowAt(y));
     PBoxPaint();
 }
 

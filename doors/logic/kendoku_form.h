@@ -4,9 +4,7 @@
 #include "doors/logic/kendoku.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
-
-#include <string>
-#include <vector>
+#include "ui/input_guard.h"
 
 namespace doors {
 
@@ -34,11 +32,15 @@ protected:
     void FormShow() override;
 
 private:
+    // Where the grid lies, with the cell size of the last drawing.
+    BoardGeometry geometry() const;
+
     Kendoku game_;
-    std::vector<std::string> table_; // the puzzle table, as the hidden list box held it
+    LevelText table_; // the puzzle table, as the hidden list box held it
     int cell_ = 80;
     int fontSize_ = 34;
-    bool busy_ = false;
+    // A new puzzle asked for while one is being built is dropped.
+    ui::InputGuard guard_{ui::InputGuard::Drop, this};
 };
 
 } // namespace doors

@@ -43,13 +43,7 @@ void Loyd::newGame()
 
 void Loyd::setBoard(const int (&tiles)[N * N])
 {
-    for (auto& column : board)
-        for (int& cell : column)
-            cell = 0;
-    for (int i = 0; i <= N + 1; ++i) {
-        board[i][0] = board[i][N + 1] = Frame;
-        board[0][i] = board[N + 1][i] = Frame;
-    }
+    board.reset(Frame, 0);
     for (int r = 1; r <= N; ++r)
         for (int c = 1; c <= N; ++c)
             board[c][r] = tiles[(r - 1) * N + c - 1];
@@ -98,17 +92,6 @@ int Loyd::inversions() const
         for (int j = i + 1; j < count; ++j)
             pairs += tiles[i] > tiles[j];
     return pairs;
-}
-
-LoydGeometry LoydGeometry::ForBox(int width, int height)
-{
-    return {(width - Loyd::N * Cell) / 2, (height - Loyd::N * Cell) / 2};
-}
-
-void LoydGeometry::cellAt(int x, int y, int& c, int& r) const
-{
-    c = (x - x0 + Cell) / Cell;
-    r = (y - y0 + Cell) / Cell;
 }
 
 } // namespace doors

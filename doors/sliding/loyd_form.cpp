@@ -8,14 +8,14 @@ namespace doors {
 
 TfrmLoyd::TfrmLoyd(QWidget* owner) : DoorDialog(owner, 625, 442, poScreenCenter)
 {
-    setPalette(PaletteWithBackground(palette(), clWhite));
+    SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel1 = new TPanel(this, Rect(0, 0, 177, 442), 15790320);
+    Panel1 = SidePanel(this, Rect(0, 0, 177, 442));
     Button1 = new TButton(Panel1, Bounds(24, 18, 121, 25), QStringLiteral("Neues Spiel"), [this] { Button1Click(); });
     Label1 = new TLabel(Panel1, 32, 56, QStringLiteral("Spielzüge"), FontPx("Verdana", 12));
     Label2 = new TLabel(Panel1, 106, 56, QStringLiteral("0"), FontPx("Verdana", 12));
-    Memo1 = new TMemo(Panel1, Bounds(8, 87, 161, 250), 15790320, FontPx("Verdana", 12),
+    Memo1 = RulesMemo(Panel1, Bounds(8, 87, 161, 250),
                       {"Auch der Klassiker unter ", "den Puzzlen ist immer ", "noch ein schönes ", "Geschenk.",
                        "Die Zahlenfelder sind ", "von links oben nach ", "recht unten aufsteigend ", "von 1 bis 15 ",
                        "anzuordnen.", "", "Dazu können ", "benachbarte Felder des ", "Leerfeldes auf dieses ",
@@ -41,16 +41,15 @@ void TfrmLoyd::p8button3click()
 
 void TfrmLoyd::PBox1MouseDown(TMouseButton, TShiftState, int x, int y)
 {
-    int c = 0, r = 0;
-    geometry().cellAt(x, y, c, r);
-    if (game_.click(c, r))
+    const BoardGeometry g = geometry();
+    if (game_.click(g.columnAt(x), g.rowAt(y)))
         PBox1Paint();
 }
 
 void TfrmLoyd::PBox1Paint()
 {
     const int W = PBox1->Width(), H = PBox1->Height();
-    const LoydGeometry g = geometry();
+    const BoardGeometry g = geometry();
     TBitmap bmp(W, H);
     TCanvas& cv = bmp.Canvas;
     cv.Font.Name = "Verdana";
@@ -75,11 +74,11 @@ void TfrmLoyd::PBox1Paint()
             if (v <= 0)
                 continue; // the gap stays white
             const int x = g.left(c), y = g.top(r);
-            cv.CopyRect(Rect(x, y, x + LoydGeometry::Cell, y + LoydGeometry::Cell), tile_.Canvas, Rect(1, 1, 80, 80));
+            cv.CopyRect(Rect(x, y, x + LoydCell, y + LoydCell), tile_.Canvas, Rect(1, 1, 80, 80));
             cv.TextOut(x + (v <= 9 ? 30 : 20), y + 22, std::to_string(v));
         }
 
-    if (game_.solved())
+    if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
 
     PBox1->Canvas().CopyRect(Rect(1, 1, W, H), cv, Rect(1, 1, W, H));

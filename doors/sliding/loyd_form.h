@@ -25,7 +25,7 @@ public:
 
     Loyd& game() { return game_; }
     const Loyd& game() const { return game_; }
-    LoydGeometry geometry() const { return LoydGeometry::ForBox(PBox1->Width(), PBox1->Height()); }
+    BoardGeometry geometry() const { return LoydGeometry(PBox1->Width(), PBox1->Height()); }
 
 private:
     Loyd game_;

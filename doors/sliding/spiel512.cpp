@@ -2,19 +2,13 @@
 
 #include "ui/random.h"
 
+#include <algorithm>
+
 namespace doors {
 
 Spiel512::Spiel512() { clear(); }
 
-void Spiel512::clear()
-{
-    for (auto& column : board)
-        for (int& cell : column)
-            cell = Border;
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
-            board[c][r] = 0;
-}
+void Spiel512::clear() { board.reset(Border, 0, n, n); }
 
 void Spiel512::newGame()
 {
@@ -42,6 +36,15 @@ int& Spiel512::at(Direction d, int line, int i)
         break;
     }
     return board[line][n + 1 - i];
+}
+
+void Spiel512::move(Direction d, const std::function<void()>& pushed)
+{
+    merge(d);
+    slide(d);
+    if (pushed)
+        pushed();
+    addTile();
 }
 
 void Spiel512::merge(Direction d)
@@ -123,6 +126,13 @@ bool Spiel512::hasEmptyCell() const
     return false;
 }
 
+DoorStatus Spiel512::status() const
+{
+    if (won())
+        return DoorStatus::Won;
+    return gameOver() ? DoorStatus::Lost : DoorStatus::Playing;
+}
+
 bool Spiel512::gameOver() const
 {
     if (hasEmptyCell())
@@ -134,6 +144,12 @@ bool Spiel512::gameOver() const
                 return false;
         }
     return true;
+}
+
+BoardGeometry Spiel512Geometry(int width, int height, int n)
+{
+    const int cell = std::min((width - 40) / n, (height - 40) / n);
+    return BoardGeometry::Centred(width, height, n, n, cell, CellRounding::Truncate);
 }
 
 } // namespace doors

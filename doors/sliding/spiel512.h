@@ -3,6 +3,11 @@
 // key a new 2 or 4 appears on a free cell. Whoever makes a 512 has won.
 #pragma once
 
+#include "doors/board.h"
+#include "doors/status.h"
+
+#include <functional>
+
 namespace doors {
 
 class Spiel512 {
@@ -11,12 +16,12 @@ public:
     // board set to 1): not empty, so tiles stop there, and equal to no tile.
     static constexpr int Border = 16843009;
     static constexpr int Goal = 512;
-    static constexpr int Cells = 11;
+    static constexpr int MaxN = 9; // the board array has indices 0..10
 
     enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
 
     int n = 4;
-    int board[Cells][Cells]; // [column][row]; playing cells 1..n
+    Board<int, MaxN> board{Border}; // [column][row]; playing cells 1..n
 
     Spiel512();
 
@@ -25,6 +30,10 @@ public:
     void newGame();
     // Only the empty board inside its border.
     void clear();
+
+    // The move: merge, slide, then `pushed` (the window shows the pushed
+    // board and handles pending events), then a new tile.
+    void move(Direction d, const std::function<void()>& pushed);
 
     // The two passes of a move: first equal neighbours merge, scanning from
     // the side the tiles move to, then every tile slides as far as it goes.
@@ -39,11 +48,17 @@ public:
     bool won() const;      // some tile is 512
     bool gameOver() const; // full, and no tile equals a neighbour
     bool hasEmptyCell() const;
+    // Won with a 512, lost when full and stuck.
+    DoorStatus status() const;
 
 private:
     // The cell at place i of line `line` counted from the side the tiles
     // move to: i = 1..n are playing cells, 0 and n + 1 the border.
     int& at(Direction d, int line, int i);
 };
+
+// Where the board lies in a paint box: square cells as large as fit with 40
+// pixels to spare, centred.
+BoardGeometry Spiel512Geometry(int width, int height, int n);
 
 } // namespace doors

@@ -2,9 +2,8 @@
 
 #include "ui/application.h"
 #include "ui/clock.h"
+#include "ui/keys.h"
 #include "ui/random.h"
-
-#include <algorithm>
 
 using namespace ui;
 
@@ -12,23 +11,18 @@ namespace doors {
 
 Tfrm2048::Tfrm2048(QWidget* owner) : DoorDialog(owner, 766, 568, poMainFormCenter)
 {
-    setPalette(PaletteWithBackground(palette(), clWhite));
+    SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel3 = new TPanel(this, Rect(0, 0, 766, 26), 15790320, QStringLiteral("Spiel 512"));
-    Panel3->setFont(FontPx("Verdana", 16, fsBold | fsItalic));
-    QPalette title = Panel3->palette();
-    title.setColor(QPalette::WindowText, ToQColor(clNavy));
-    Panel3->setPalette(title);
-
+    Panel3 = TitlePanel(this, Rect(0, 0, 766, 26), QStringLiteral("Spiel 512"));
     Panel2 = new TPanel(this, Rect(0, 26, 766, 568), clWhite);
-    Panel1 = new TPanel(Panel2, Rect(0, 0, 233, 542), 15790320);
+    Panel1 = SidePanel(Panel2, Rect(0, 0, 233, 542));
     Button1 = new TButton(Panel1, Bounds(40, 24, 145, 25), QStringLiteral("Neuer Versuch"),
-                          [this] { whenIdle([this] { Button1Click(); }); });
+                          [this] { guard_.take([this] { Button1Click(); }); });
     Label1 = new TLabel(Panel1, 48, 66, QStringLiteral("Punktestand"), FontPx("Verdana", 12));
     Label2 = new TLabel(Panel1, 143, 64, QStringLiteral("0"), FontPx("Verdana", 16, fsBold), clNavy);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Memo1 = new TMemo(Panel1, Bounds(12, 96, 205, 369), 15790320, FontPx("Verdana", 12),
+    Label2->SetAlignment(taCenter);
+    Memo1 = RulesMemo(Panel1, Bounds(12, 96, 205, 369),
                       {"Auch der Weihnachtsmann ",
                        "kann sich aktuellen Trends ",
                        "nicht entziehen.",
@@ -58,10 +52,10 @@ Tfrm2048::Tfrm2048(QWidget* owner) : DoorDialog(owner, 766, 568, poMainFormCente
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
 
     // ActionList1: the bare arrow keys.
-    AddAction(37, [this] { links1Click(); });
-    AddAction(39, [this] { rechts1Click(); });
-    AddAction(38, [this] { hoch1Click(); });
-    AddAction(40, [this] { runter1Click(); });
+    AddAction(VK_LEFT, [this] { links1Click(); });
+    AddAction(VK_RIGHT, [this] { rechts1Click(); });
+    AddAction(VK_UP, [this] { hoch1Click(); });
+    AddAction(VK_DOWN, [this] { runter1Click(); });
 
     game_.n = 4;
 }
@@ -88,68 +82,31 @@ void Tfrm2048::Button1Click()
     PaintBox1Paint();
 }
 
-void Tfrm2048::whenIdle(std::function<void()> step)
+void Tfrm2048::key(Spiel512::Direction d)
 {
-    if (moving_) {
-        waiting_.push_back(std::move(step));
-        return;
-    }
-    step();
-}
-
-void Tfrm2048::links1Click()
-{
-    whenIdle([this] {
-        direction_ = Spiel512::Left;
+    guard_.take([this, d] {
+        direction_ = d;
         auswertung();
     });
 }
 
-void Tfrm2048::rechts1Click()
-{
-    whenIdle([this] {
-        direction_ = Spiel512::Right;
-        auswertung();
-    });
-}
+void Tfrm2048::links1Click() { key(Spiel512::Left); }
 
-void Tfrm2048::hoch1Click()
-{
-    whenIdle([this] {
-        direction_ = Spiel512::Up;
-        auswertung();
-    });
-}
+void Tfrm2048::rechts1Click() { key(Spiel512::Right); }
 
-void Tfrm2048::runter1Click()
-{
-    whenIdle([this] {
-        direction_ = Spiel512::Down;
-        auswertung();
-    });
-}
+void Tfrm2048::hoch1Click() { key(Spiel512::Up); }
+
+void Tfrm2048::runter1Click() { key(Spiel512::Down); }
 
 void Tfrm2048::auswertung()
 {
-    moving_ = true;
-    game_.merge(direction_);
-    game_.slide(direction_);
-    PaintBox1Paint();
-    // The pushed board reaches the screen before the new tile comes.
-    ProcessMessages();
-    game_.addTile();
+    game_.move(direction_, [this] {
+        PaintBox1Paint();
+        // The pushed board reaches the screen before the new tile comes.
+        ProcessMessages();
+    });
     PaintBox1Paint();
     Label2->SetCaption(std::to_string(game_.score()));
-    moving_ = false;
-
-    // Keys and clicks that came meanwhile, in their order; none once the
-    // door is won and closing.
-    while (!waiting_.empty() && !moving_) {
-        auto step = std::move(waiting_.front());
-        waiting_.pop_front();
-        if (!solved_)
-            step();
-    }
 }
 
 TColor Tfrm2048::TileColour(int value)
@@ -186,8 +143,8 @@ void Tfrm2048::PaintBox1Paint()
     cv.Pen.Color = clBlack;
     cv.Pen.Width = 1;
 
-    const int s = std::min((W - 40) / n, (H - 40) / n);
-    const int ox = (W - n * s) / 2, oy = (H - n * s) / 2;
+    const BoardGeometry g = Spiel512Geometry(W, H, n);
+    const int s = g.cell, ox = g.x0, oy = g.y0;
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) {
             const int v = game_.board[c + 1][r + 1];
@@ -208,7 +165,8 @@ void Tfrm2048::PaintBox1Paint()
     PaintBox1->Canvas().Draw(0, 0, bmp);
 
     // The end test, announced once per game.
-    const bool won = game_.won(), over = game_.gameOver();
+    const DoorStatus status = game_.status();
+    const bool won = status == DoorStatus::Won, over = game_.gameOver();
     if ((won || over) && report_) {
         // Cleared first: a repaint while a message is open must not announce again.
         report_ = false;

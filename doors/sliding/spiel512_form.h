@@ -4,9 +4,7 @@
 #include "doors/sliding/spiel512.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
-
-#include <deque>
-#include <functional>
+#include "ui/input_guard.h"
 
 namespace doors {
 
@@ -45,16 +43,16 @@ private:
     // A move in the stored direction: merge, slide, draw, pending events,
     // new tile, draw again, score.
     void auswertung();
-    // Input that arrives while a move lets pending events run waits until
-    // that move is done.
-    void whenIdle(std::function<void()> step);
+    // A key: stores its direction and evaluates the move.
+    void key(Spiel512::Direction d);
 
     Spiel512 game_;
     Spiel512::Direction direction_ = Spiel512::Left;
     bool report_ = true;
     bool solved_ = false;
-    bool moving_ = false;
-    std::deque<std::function<void()>> waiting_;
+    // Keys and clicks that arrive while a move lets pending events run are
+    // taken after that move, in their order; none once the door is closing.
+    ui::InputGuard guard_{ui::InputGuard::Queue, this};
 };
 
 } // namespace doors

@@ -1,21 +1,10 @@
 #include "doors/sliding/vexed.h"
 
-#include "doors/level_lines.h"
-
-#include <stdexcept>
-
 namespace doors {
-
-char Vexed::cell(int c, int r) const
-{
-    if (c < 1 || c > Columns || r < 1 || r > Rows)
-        return ' ';
-    return cells_[c][r];
-}
 
 void Vexed::setCell(int c, int r, char v)
 {
-    if (c >= 1 && c <= Columns && r >= 1 && r <= Rows)
+    if (cells_.onBoard(c, r))
         cells_[c][r] = v;
 }
 
@@ -28,24 +17,16 @@ bool Vexed::anyGift() const
     return false;
 }
 
-void Vexed::clear()
-{
-    for (auto& column : cells_)
-        for (char& v : column)
-            v = ' ';
-}
+void Vexed::clear() { cells_.fill(' '); }
 
-void Vexed::load(const std::vector<std::string>& levelText, int level)
+void Vexed::load(const LevelText& levelText, int level)
 {
     clear();
-    const size_t i = FindLine(levelText, "[" + std::to_string(level));
-    if (i + Rows >= levelText.size())
-        throw std::runtime_error("Geschenke: level " + std::to_string(level) + " is missing");
-    for (int r = 1; r <= Rows; ++r) {
-        const std::string& row = levelText[i + r];
-        for (int c = 1; c <= Columns && c <= int(row.size()); ++c)
-            cells_[c][r] = row[c - 1];
-    }
+    const std::vector<std::string> rows =
+        levelText.block(levelText.find("[" + std::to_string(level)) + 1, Rows, Columns);
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= Columns; ++c)
+            cells_[c][r] = rows[r - 1][c - 1];
 }
 
 void Vexed::pickUp(int c, int r)
@@ -75,8 +56,10 @@ void Vexed::release(int c, int r, const Events& events)
 {
     if (!dragging)
         return;
-    if (c >= 1 && c <= Columns && r >= 1 && r <= Rows && c != selectedColumn)
-        moveTo(c);
+    // A gift let go one column away moves there without a drag event in
+    // between; the window is told, as for a move while dragging.
+    if (c >= 1 && c <= Columns && r >= 1 && r <= Rows && c != selectedColumn && moveTo(c) && events.moved)
+        events.moved();
     dragging = false;
     drop(events);
     if (check(selectedColumn, selectedRow) >= 2)
@@ -117,9 +100,7 @@ void Vexed::drop(const Events& events) { selectedRow = fall(selectedColumn, sele
 
 int Vexed::check(int c, int r)
 {
-    for (auto& column : marks_)
-        for (bool& m : column)
-            m = false;
+    marks_.fill(false);
     const char letter = cell(c, r);
     auto matches = [&](int i, int j) { return cell(i, j) == letter && !isHeld(i, j); };
     if (!isHeld(c, r))
@@ -172,11 +153,6 @@ void Vexed::settle(const Events& events)
                 if (check(c, row) >= 2)
                     vanishMarked(events);
             }
-}
-
-VexedGeometry VexedGeometry::ForBox(int width, int height)
-{
-    return {(width - Width) / 2, (height - Height) / 2};
 }
 
 } // namespace doors

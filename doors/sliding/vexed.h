@@ -4,9 +4,11 @@
 // line along its row or column. The door is solved when no gift is left.
 #pragma once
 
+#include "doors/board.h"
+#include "doors/level_text.h"
+#include "doors/status.h"
+
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace doors {
 
@@ -26,16 +28,19 @@ public:
     };
 
     // Cells: ' ' empty, 'x' wall, 'a'..'m' a gift addressed to that letter.
-    char cell(int c, int r) const;
+    // Outside the board every cell is empty, and cannot be set.
+    char cell(int c, int r) const { return cells_.at(c, r); }
     void setCell(int c, int r, char v);
     static bool isGift(char v) { return v >= 'a' && v <= 'm'; }
     bool anyGift() const;
+    // Solved when no gift is left.
+    DoorStatus status() const { return anyGift() ? DoorStatus::Playing : DoorStatus::Won; }
 
     // Fills the board with spaces.
     void clear();
-    // Clears the board, then reads the eight rows after the line
-    // "[" + level from the level text.
-    void load(const std::vector<std::string>& levelText, int level = 61);
+    // Clears the board, then reads the eight rows of ten cells after the
+    // line "[" + level of the level text.
+    void load(const LevelText& levelText, int level = 61);
 
     // The gift picked up by the mouse, and whether it is being dragged.
     int selectedColumn = 0;
@@ -50,7 +55,8 @@ public:
     // its row to column c if the way is free, and the board settles around it.
     void dragOver(int c, int r, const Events& events);
     // The gift is let go with the pointer at (c, r): it moves to that column
-    // if the way is free, drops, its group vanishes, and the board settles.
+    // if the way is free (told as `moved`), drops, its group vanishes, and
+    // the board settles.
     void release(int c, int r, const Events& events);
 
     // Moves the picked-up gift along its row to column `target` when every
@@ -77,25 +83,17 @@ private:
     // a time; returns the row it lands in.
     int fall(int c, int r, const Events& events);
 
-    char cells_[Columns + 2][Rows + 2] = {};
-    bool marks_[Columns + 2][Rows + 2] = {};
+    Board<char, Columns, Rows> cells_{' ', ' '};
+    Board<bool, Columns, Rows> marks_;
 };
 
 // Where the board lies in the paint box: cells of 64 pixels, centred as a
-// picture of 640 x 576.
-struct VexedGeometry {
-    static constexpr int Cell = 64;
-    static constexpr int Width = 640;
-    static constexpr int Height = 576;
-    int x0 = 0;
-    int y0 = 0;
-    static VexedGeometry ForBox(int width, int height);
-    // The column and row under a point ("div" truncating toward zero).
-    int columnAt(int x) const { return (x - x0) / Cell + 1; }
-    int rowAt(int y) const { return (y - y0) / Cell + 1; }
-    static bool onBoard(int c, int r) { return c >= 1 && c <= Vexed::Columns && r >= 1 && r <= Vexed::Rows; }
-    int left(int c) const { return x0 + (c - 1) * Cell; }
-    int top(int r) const { return y0 + (r - 1) * Cell; }
-};
+// picture of 640 x 576 (ten columns, nine rows high). A point's column is
+// (X - x0) div 64 + 1, dividing towards zero; only cells on the board count.
+constexpr int VexedCell = 64;
+constexpr BoardGeometry VexedGeometry(int width, int height)
+{
+    return BoardGeometry::Centred(width, height, Vexed::Columns, Vexed::Rows + 1, VexedCell, CellRounding::Truncate);
+}
 
 } // namespace doors

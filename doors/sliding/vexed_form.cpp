@@ -9,11 +9,11 @@ namespace doors {
 
 TfrmVexed::TfrmVexed(QWidget* owner) : DoorDialog(owner, 977, 627, poScreenCenter)
 {
-    setPalette(PaletteWithBackground(palette(), clWhite));
-    Panel1 = new TPanel(this, Rect(0, 0, 193, 627), 15790320);
+    SetColor(clWhite);
+    Panel1 = SidePanel(this, Rect(0, 0, 193, 627));
     Panel1->setFont(FontPx("Verdana", 12));
     Button1 = new TButton(Panel1, Bounds(28, 32, 137, 25), QStringLiteral("Zurücksetzen"), [this] { D2Click(); });
-    Memo1 = new TMemo(Panel1, Bounds(8, 80, 177, 377), 15790320, FontPx("Verdana", 12),
+    Memo1 = RulesMemo(Panel1, Bounds(8, 80, 177, 377),
                       {"Das neue Geschenke-", "Transportsystem des ", "Weihnachtsmanns ", "\"teleportiert\" die ",
                        "Geschenke mit der ", "gleichen Adresse, wenn ", "diese unmittelbar neben ",
                        "oder übereinander liegen.", "Leider ist das Lager ", "schlecht eingeräumt. ",
@@ -33,11 +33,11 @@ TfrmVexed::TfrmVexed(QWidget* owner) : DoorDialog(owner, 977, 627, poScreenCente
     Image1->hide();
     Image1->Picture.LoadFromResourceName("EIS");
 
-    levelText_ = LoadLines("vexed");
+    levelText_ = LevelText("Geschenke", LoadLines("vexed"));
     board_.dragging = false;
 }
 
-VexedGeometry TfrmVexed::geometry() const { return VexedGeometry::ForBox(Pbox1->Width(), Pbox1->Height()); }
+BoardGeometry TfrmVexed::geometry() const { return VexedGeometry(Pbox1->Width(), Pbox1->Height()); }
 
 TfrmVexed::GiftLook TfrmVexed::Look(char gift)
 {
@@ -88,7 +88,7 @@ void TfrmVexed::D2Click()
 void TfrmVexed::Pbox1Paint()
 {
     const int W = Pbox1->Width(), H = Pbox1->Height();
-    const VexedGeometry g = geometry();
+    const BoardGeometry g = geometry();
     TBitmap bmp(W, H);
     TCanvas& cv = bmp.Canvas;
     cv.Font.Name = "Verdana";
@@ -120,27 +120,27 @@ void TfrmVexed::Pbox1Paint()
 
 void TfrmVexed::Pbox1MouseDown(TMouseButton, TShiftState, int x, int y)
 {
-    const VexedGeometry g = geometry();
+    const BoardGeometry g = geometry();
     board_.pickUp(g.columnAt(x), g.rowAt(y));
 }
 
 void TfrmVexed::Pbox1MouseMove(TShiftState, int x, int y)
 {
-    const VexedGeometry g = geometry();
+    const BoardGeometry g = geometry();
     board_.dragOver(g.columnAt(x), g.rowAt(y), events());
     solvedTest();
 }
 
 void TfrmVexed::Pbox1MouseUp(TMouseButton, TShiftState, int x, int y)
 {
-    const VexedGeometry g = geometry();
+    const BoardGeometry g = geometry();
     board_.release(g.columnAt(x), g.rowAt(y), events());
     solvedTest();
 }
 
 void TfrmVexed::solvedTest()
 {
-    if (ModalResult() == mrNone && !board_.anyGift()) {
+    if (ModalResult() == mrNone && board_.status() == DoorStatus::Won) {
         ProcessMessages();
         SetModalResult(mrOk);
     }
@@ -161,7 +161,7 @@ void TfrmVexed::fallStep()
 
 void TfrmVexed::vanishCell(int c, int r)
 {
-    const VexedGeometry g = geometry();
+    const BoardGeometry g = geometry();
     const int cx = g.left(c) + 32, cy = g.top(r) + 32;
     TCanvas& cv = Pbox1->Canvas();
     cv.Brush.Style = bsSolid;

@@ -5,9 +5,6 @@
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
 
-#include <string>
-#include <vector>
-
 namespace doors {
 
 class TfrmVexed : public ui::DoorDialog {
@@ -27,7 +24,7 @@ public:
     void Pbox1MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y);
 
     const Vexed& board() const { return board_; }
-    VexedGeometry geometry() const;
+    BoardGeometry geometry() const;
 
     // The colour, label and label colour of a gift.
     struct GiftLook {
@@ -50,7 +47,7 @@ private:
     Vexed::Events events();
 
     Vexed board_;
-    std::vector<std::string> levelText_;
+    LevelText levelText_;
     int level_ = 61;
 };
 

@@ -2,6 +2,7 @@
 // the figure's steps and pushes, the four monster kinds, time, lives, and the
 // margin around the level.
 #include "doors/action/digger.h"
+#include "support/level_files.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,8 @@ Digger World(const std::vector<std::string>& rows)
         text[y].replace(0, r.size(), r);
         ++y;
     }
-    Digger::LevelText level;
-    for (int i = 0; i < Digger::Rows; ++i)
-        level[i] = text[i];
     Digger g;
-    g.loadLevel(level);
+    g.loadLevel(Digger::Layout(text.begin(), text.end()));
     for (int x = 1; x <= Digger::Cols; ++x)
         for (int r = 1; r <= Digger::Rows; ++r)
             if (g.map[x][r] == dig::Figure) {
@@ -46,6 +44,14 @@ Digger World(const std::vector<std::string>& rows)
             }
     g.alive = true;
     g.deadline = Later;
+    return g;
+}
+
+// A game of the built-in level.
+Digger WithLevel()
+{
+    Digger g;
+    g.layout = Digger::ReadLevel(testing_support::LevelFile("Diamanten", "digger"));
     return g;
 }
 
@@ -96,11 +102,10 @@ int Count(const Digger& g, char code)
 
 TEST(Digger, BuiltInLevelHoldsWhatTheRulesSay)
 {
-    Digger g;
+    Digger g = WithLevel();
     g.newGame();
     g.startAttempt(Start);
-    for (std::string_view row : Digger::Level)
-        EXPECT_EQ(row.size(), 20u);
+    ASSERT_EQ(g.layout.size(), 14u);
     EXPECT_EQ(Count(g, dig::Diamond), 7);
     EXPECT_EQ(Count(g, dig::Rock), 43);
     EXPECT_EQ(Count(g, dig::Converter), 5);
@@ -127,7 +132,7 @@ TEST(Digger, BuiltInLevelHoldsWhatTheRulesSay)
 
 TEST(Digger, EveryAttemptHasThreeMinutesTwentySecondsAtLevelFive)
 {
-    Digger g;
+    Digger g = WithLevel();
     g.newGame();
     g.startAttempt(100.0);
     EXPECT_NEAR((g.deadline - 100.0) * 86400.0, 200.0, 1e-6);
@@ -277,7 +282,7 @@ TEST(Digger, TheFigureSteppingUnderARestingRockIsSafe)
 
 TEST(Digger, TheChamberOfTheLevelDropsItsRocksThroughOnceDugFree)
 {
-    Digger g;
+    Digger g = WithLevel();
     g.newGame();
     g.startAttempt(Start);
     g.alive = true;
@@ -360,6 +365,30 @@ TEST(Digger, TheExitOpensWithTheRequiredCountOnly)
     g.collected = 21;
     g.openExitIfComplete();
     EXPECT_TRUE(g.exitOpen);
+}
+
+TEST(Digger, TheWorldStepOpensTheExitOnceTheCountIsReached)
+{
+    Digger g = World({"mx m"});
+    g.collected = 20;
+    Steps(g);
+    EXPECT_FALSE(g.exitOpen);
+    g.collected = 21;
+    Steps(g);
+    EXPECT_TRUE(g.exitOpen);
+}
+
+TEST(Digger, StatusFollowsTheAttempt)
+{
+    Digger g = World({"mxam"});
+    EXPECT_EQ(g.status(), DoorStatus::Playing);
+    g.exitOpen = true;
+    g.test(1, 0);
+    EXPECT_EQ(g.status(), DoorStatus::Won);
+    Digger lost = World({"mxm"});
+    lost.lives = 0;
+    lost.alive = false;
+    EXPECT_EQ(lost.status(), DoorStatus::Lost);
 }
 
 TEST(Digger, DiamondsCountAndEvery250thGivesALife)
@@ -667,7 +696,7 @@ TEST(Digger, AnimationPhaseRunsInStepsOfThree)
 
 TEST(Digger, EveryAttemptCostsALifeUnlessTheLastWasWon)
 {
-    Digger g;
+    Digger g = WithLevel();
     g.newGame();
     std::vector<int> lives;
     for (int i = 0; i < 5; ++i) {

@@ -17,8 +17,8 @@ namespace {
 // The centre of a cell on the screen.
 QPoint centre(const TfrmKendoku& f, int c, int r)
 {
-    const KendokuGeometry g = KendokuGeometry::ForCell(f.PBox->Width(), f.PBox->Height(), 6, f.cellSize());
-    return {g.x0 + (c - 1) * g.cell + g.cell / 2, g.y0 + (r - 1) * g.cell + g.cell / 2};
+    const BoardGeometry g = KendokuGeometry(f.PBox->Width(), f.PBox->Height(), 6, f.cellSize());
+    return {g.left(c) + g.cell / 2, g.top(r) + g.cell / 2};
 }
 
 // Clicks every cell until it shows the digit of the square.

@@ -1,5 +1,5 @@
 #include "doors/logic/kendoku.h"
-#include "ui/pictures.h"
+#include "support/level_files.h"
 #include "ui/random.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@ using namespace doors;
 
 namespace {
 
-const std::vector<std::string>& table()
+const LevelText& table()
 {
-    static const std::vector<std::string> t = ui::LoadLines("kendoku");
+    static const LevelText t = testing_support::LevelFile("Kendoku", "kendoku");
     return t;
 }
 
@@ -91,9 +91,9 @@ TEST(Kendoku, TableHoldsTheSizeSixBlockWithTwelveLayouts)
     EXPECT_EQ(t[0], "#6");
     EXPECT_EQ(t[1], "12");
     EXPECT_EQ(t[2], "[6-12");
-    EXPECT_EQ(t.back(), "[");
+    EXPECT_EQ(t.lines().back(), "[");
     std::vector<std::string> headers;
-    for (const std::string& l : t)
+    for (const std::string& l : t.lines())
         if (l.rfind("[6-", 0) == 0)
             headers.push_back(l);
     ASSERT_EQ(headers.size(), 12u);
@@ -276,32 +276,50 @@ TEST(Kendoku, AnyLatinSquareSolvesEvenAgainstTheCages)
 
 TEST(Kendoku, GeometryOfTheStandardPaintBox)
 {
-    const KendokuGeometry g = KendokuGeometry::ForBox(598, 583, 6);
-    EXPECT_EQ(g.cell, 87);
-    EXPECT_EQ(g.fontSize, 41);
+    EXPECT_EQ(KendokuCellSize(598, 583, 6), 87);
+    const BoardGeometry g = KendokuGeometry(598, 583, 6, 87);
     EXPECT_EQ(g.x0, 38);
     EXPECT_EQ(g.y0, 25);
-    int c = 0, r = 0;
-    g.cellAt(38, 25, c, r);
-    EXPECT_EQ(std::pair(c, r), std::pair(1, 1));
-    g.cellAt(37, 24, c, r); // just left of and above the grid
-    EXPECT_EQ(std::pair(c, r), std::pair(0, 0));
-    g.cellAt(38 + 6 * 87 - 1, 25 + 6 * 87 - 1, c, r);
-    EXPECT_EQ(std::pair(c, r), std::pair(6, 6));
-    g.cellAt(38 + 6 * 87, 25 + 6 * 87, c, r);
-    EXPECT_EQ(std::pair(c, r), std::pair(7, 7));
+    const auto cellAt = [&](int x, int y) { return std::pair(g.columnAt(x), g.rowAt(y)); };
+    EXPECT_EQ(cellAt(38, 25), std::pair(1, 1));
+    EXPECT_EQ(cellAt(37, 24), std::pair(0, 0)); // just left of and above the grid
+    EXPECT_EQ(cellAt(38 - 87, 25 - 87), std::pair(0, 0));
+    EXPECT_EQ(cellAt(38 - 88, 25 - 88), std::pair(-1, -1));
+    EXPECT_EQ(cellAt(38 + 6 * 87 - 1, 25 + 6 * 87 - 1), std::pair(6, 6));
+    EXPECT_EQ(cellAt(38 + 6 * 87, 25 + 6 * 87), std::pair(7, 7));
 }
 
-TEST(Kendoku, BrokenTablesAreRejected)
+TEST(Kendoku, BrokenTablesAreRejectedNamingTheLine)
 {
-    Kendoku k;
-    k.buildBaseSquare();
-    EXPECT_THROW(k.chooseLayout({"#5", "3"}), std::runtime_error);
-    EXPECT_THROW(k.readLayout({"#6", "1", "[6-1", "1"}, 1), std::runtime_error);
-    std::vector<std::string> bad = {"#6", "1", "[6-1"};
+    std::vector<std::string> badCage = {"#6", "1", "[6-1"};
     for (int i = 0; i < 12; ++i)
-        bad.push_back("0");
-    bad.push_back("1x");
-    bad.push_back("[");
-    EXPECT_THROW(k.readLayout(bad, 1), std::runtime_error);
+        badCage.push_back("0");
+    badCage.push_back("1x");
+    badCage.push_back("[");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool choose; // chooseLayout, else readLayout(1)
+        const char* message;
+    } cases[] = {
+        {"no block of size 6", {"#5", "3"}, true, "Kendoku: Leveltext: erwartet eine Zeile \"#6\""},
+        {"no layout count", {"#6"}, true, "Zeile 2: erwartet eine Zahl, aber der Text endet vorher"},
+        {"a count that is no number", {"#6", "zwölf"}, true, "Zeile 2: erwartet eine Zahl, gefunden \"zwölf\""},
+        {"marks cut short", {"#6", "1", "[6-1", "1"}, false, "Zeile 5: erwartet Randmarken"},
+        {"a cage of no digits", badCage, false, "Zeile 16: erwartet Ziffern, gefunden \"1x\""},
+    };
+    for (const Case& c : cases) {
+        Kendoku k;
+        k.buildBaseSquare();
+        const LevelText text("Kendoku", c.lines);
+        try {
+            if (c.choose)
+                k.chooseLayout(text);
+            else
+                k.readLayout(text, 1);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const LevelTextError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
 }

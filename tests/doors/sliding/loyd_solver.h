@@ -16,14 +16,7 @@
 namespace loyd_test {
 
 // The two boards hold the same tiles in the same cells, border included.
-inline bool sameBoard(const doors::Loyd& a, const doors::Loyd& b)
-{
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < 7; ++r)
-            if (a.board[c][r] != b.board[c][r])
-                return false;
-    return true;
-}
+inline bool sameBoard(const doors::Loyd& a, const doors::Loyd& b) { return a.board == b.board; }
 
 struct CellClick {
     int c, r;

@@ -163,7 +163,7 @@ TEST(Loyd, SolvedOnlyInOrderWithTheGapLast)
 
 TEST(LoydGeometry, CellsOfThePaintBox)
 {
-    const LoydGeometry g = LoydGeometry::ForBox(448, 442);
+    const BoardGeometry g = LoydGeometry(448, 442);
     EXPECT_EQ(g.x0, 64);
     EXPECT_EQ(g.y0, 61);
     struct Case {
@@ -172,12 +172,12 @@ TEST(LoydGeometry, CellsOfThePaintBox)
     const Case cases[] = {
         {64, 61, 1, 1},   {143, 140, 1, 1}, {144, 141, 2, 2}, {383, 380, 4, 4}, {384, 381, 5, 5},
         {63, 60, 0, 0},   {0, 0, 0, 0},     {-20, 200, 0, 2}, {300, 447, 3, 5}, {447, 100, 5, 1},
+        // (X - x0 + 80) div 80 divides towards zero: far left is -1, not -2.
+        {-97, 61, -1, 1},
     };
     for (const Case& k : cases) {
-        int c = -9, r = -9;
-        g.cellAt(k.x, k.y, c, r);
-        EXPECT_EQ(c, k.c) << k.x << "," << k.y;
-        EXPECT_EQ(r, k.r) << k.x << "," << k.y;
+        EXPECT_EQ(g.columnAt(k.x), k.c) << k.x << "," << k.y;
+        EXPECT_EQ(g.rowAt(k.y), k.r) << k.x << "," << k.y;
     }
     EXPECT_EQ(g.left(1), 64);
     EXPECT_EQ(g.top(4), 301);

@@ -20,13 +20,13 @@ using namespace testing_support;
 namespace {
 
 using Line = std::array<int, 4>;
-using Board = std::array<Line, 4>; // rows, top to bottom
+using Rows = std::array<Line, 4>; // rows, top to bottom
 
 const QString kWin = QStringLiteral("Gratulation. Du hast 512 erreicht!");
 const QString kLoss = QStringLiteral("Schade! Spielende! Das reicht noch nicht!.");
-const Board kDead{Line{2, 4, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}};
+const Rows kDead{Line{2, 4, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}};
 
-void put(Tfrm2048& f, const Board& b)
+void put(Tfrm2048& f, const Rows& b)
 {
     f.game().clear();
     for (int r = 1; r <= 4; ++r)
@@ -34,9 +34,9 @@ void put(Tfrm2048& f, const Board& b)
             f.game().board[c][r] = b[r - 1][c - 1];
 }
 
-Board take(const Tfrm2048& f)
+Rows take(const Tfrm2048& f)
 {
-    Board b{};
+    Rows b{};
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
             b[r - 1][c - 1] = f.game().board[c][r];
@@ -206,7 +206,7 @@ TEST(Tfrm2048, OnlyTheBareArrowKeysMove)
     Shown s;
     Tfrm2048& f = *s.f;
     put(f, {Line{}, Line{0, 8, 0, 0}, Line{}, Line{}});
-    const Board before = take(f);
+    const Rows before = take(f);
     for (auto mods : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
         for (Qt::Key key : kKeys)
             Key(&f, key, mods);
@@ -343,14 +343,14 @@ TEST(Tfrm2048, InputDuringAMoveWaitsForTheMoveToEnd)
     Tfrm2048& f = *s.f;
     put(f, {Line{}, Line{0, 8, 0, 0}, Line{}, Line{}});
     SetRandSeed(77);
-    Board seenByTheKey{};
+    Rows seenByTheKey{};
     QTimer::singleShot(0, &f, [&] {
         f.rechts1Click();
         seenByTheKey = take(f);
     });
     Key(&f, Qt::Key_Down);
     // At the time of the second key the first move had pushed but not added.
-    EXPECT_EQ(seenByTheKey, (Board{Line{}, Line{}, Line{}, Line{0, 8, 0, 0}}));
+    EXPECT_EQ(seenByTheKey, (Rows{Line{}, Line{}, Line{}, Line{0, 8, 0, 0}}));
 
     // The same two moves, one after the other, on the rules alone.
     Spiel512 replay;
@@ -397,7 +397,7 @@ TEST(Tfrm2048, ACornerStrategyPlaysTheDoorTo512)
                 Spiel512 trial = f.game();
                 trial.merge(d);
                 trial.slide(d);
-                if (std::memcmp(trial.board, f.game().board, sizeof trial.board) != 0) {
+                if (!(trial.board == f.game().board)) {
                     Key(&f, key);
                     moved = true;
                     break;

@@ -14,9 +14,9 @@ using ui::SetRandSeed;
 namespace {
 
 using Line = std::array<int, 4>;
-using Board = std::array<Line, 4>; // rows, top to bottom, as written
+using Rows = std::array<Line, 4>; // rows, top to bottom, as written
 
-void put(Spiel512& g, const Board& b)
+void put(Spiel512& g, const Rows& b)
 {
     g.clear();
     for (int r = 1; r <= 4; ++r)
@@ -24,9 +24,9 @@ void put(Spiel512& g, const Board& b)
             g.board[c][r] = b[r - 1][c - 1];
 }
 
-Board take(const Spiel512& g)
+Rows take(const Spiel512& g)
 {
-    Board b{};
+    Rows b{};
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
             b[r - 1][c - 1] = g.board[c][r];
@@ -73,8 +73,8 @@ TEST(Spiel512, TheBorderSurroundsAnEmptyBoard)
     Spiel512 g;
     g.board[3][3] = 64;
     g.clear();
-    for (int c = 0; c < Spiel512::Cells; ++c)
-        for (int r = 0; r < Spiel512::Cells; ++r) {
+    for (int c = 0; c < Spiel512::MaxN + 2; ++c)
+        for (int r = 0; r < Spiel512::MaxN + 2; ++r) {
             const bool playing = c >= 1 && c <= 4 && r >= 1 && r <= 4;
             EXPECT_EQ(g.board[c][r], playing ? 0 : 16843009) << c << "," << r;
         }
@@ -130,7 +130,7 @@ TEST(Spiel512, ExampleRowsInTheirDirection)
         Spiel512 g;
         put(g, {Line{}, k.row, Line{}, Line{}});
         move(g, k.d);
-        EXPECT_EQ(take(g), (Board{Line{}, k.expected, Line{}, Line{}})) << name(k.d);
+        EXPECT_EQ(take(g), (Rows{Line{}, k.expected, Line{}, Line{}})) << name(k.d);
     }
 }
 
@@ -176,7 +176,7 @@ TEST(Spiel512, AMoveLeavesTheBorderAlone)
     put(g, {Line{2, 2, 0, 4}, Line{0, 0, 0, 8}, Line{16, 0, 16, 0}, Line{2, 4, 8, 2}});
     for (auto d : {Spiel512::Left, Spiel512::Down, Spiel512::Right, Spiel512::Up})
         move(g, d);
-    for (int i = 0; i < Spiel512::Cells; ++i) {
+    for (int i = 0; i < Spiel512::MaxN + 2; ++i) {
         EXPECT_EQ(g.board[0][i], Spiel512::Border);
         EXPECT_EQ(g.board[5][i], Spiel512::Border);
         EXPECT_EQ(g.board[i][0], Spiel512::Border);
@@ -231,7 +231,7 @@ TEST(Spiel512, EndTest)
 {
     struct Case {
         const char* what;
-        Board b;
+        Rows b;
         bool won, over;
     };
     const Case cases[] = {
@@ -262,7 +262,7 @@ TEST(Spiel512, EndTest)
 TEST(Spiel512, NothingMovesOnADeadBoard)
 {
     Spiel512 g;
-    const Board dead{Line{2, 4, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}};
+    const Rows dead{Line{2, 4, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}};
     put(g, dead);
     for (auto d : {Spiel512::Left, Spiel512::Right, Spiel512::Up, Spiel512::Down}) {
         move(g, d);

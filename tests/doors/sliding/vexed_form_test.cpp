@@ -13,7 +13,7 @@ namespace {
 
 QPoint centre(const TfrmVexed& f, int c, int r)
 {
-    const VexedGeometry g = f.geometry();
+    const BoardGeometry g = f.geometry();
     return {g.left(c) + 32, g.top(r) + 32};
 }
 
@@ -51,7 +51,7 @@ TEST(TfrmVexed, DrawsWallsGiftsAndLabelsButNotTheTopRow)
     f.show();
     Settle();
     const TCanvas& s = f.Pbox1->Canvas();
-    const VexedGeometry g = f.geometry();
+    const BoardGeometry g = f.geometry();
     // Row 1 is never drawn.
     EXPECT_EQ(s.Pixel(g.left(3) + 20, g.top(1) + 20), clWhite);
     // A wall shows the ice tile one pixel in from its corner, inside the grid line.
@@ -80,7 +80,7 @@ TEST(TfrmVexed, PressOnAWallOrEmptyCellStartsNothing)
         Release(f.Pbox1, q.x(), q.y());
     }
     Vexed fresh;
-    fresh.load(LoadLines("vexed"));
+    fresh.load(LevelText("Geschenke", LoadLines("vexed")));
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 8; ++r)
             EXPECT_EQ(f.board().cell(c, r), fresh.cell(c, r));

@@ -1,5 +1,5 @@
 #include "doors/sliding/vexed.h"
-#include "ui/pictures.h"
+#include "support/level_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@ using namespace doors;
 
 namespace {
 
-const std::vector<std::string>& levelText()
+const LevelText& levelText()
 {
-    static const std::vector<std::string> t = ui::LoadLines("vexed");
+    static const LevelText t = testing_support::LevelFile("Geschenke", "vexed");
     return t;
 }
 
@@ -18,9 +18,11 @@ Vexed boardOf(std::vector<std::string> rows)
 {
     std::vector<std::string> text = {"[61"};
     rows.resize(8, "");
+    for (std::string& r : rows)
+        r.resize(10, ' ');
     text.insert(text.end(), rows.begin(), rows.end());
     Vexed v;
-    v.load(text);
+    v.load(LevelText("Geschenke", text));
     return v;
 }
 

@@ -1,0 +1,82 @@
+#include "doors/level_text.h"
+
+#include <utility>
+
+namespace doors {
+
+LevelText::LevelText(std::string door, std::vector<std::string> lines)
+    : door_(std::move(door)), lines_(std::move(lines))
+{
+}
+
+void LevelText::fail(size_t i, const std::string& expected) const
+{
+    std::string text = door_ + ": Leveltext, Zeile " + std::to_string(i + 1) + ": erwartet " + expected;
+    text += i < lines_.size() ? ", gefunden \"" + lines_[i] + "\"" : ", aber der Text endet vorher";
+    throw LevelTextError(text);
+}
+
+const std::string& LevelText::line(size_t i, const std::string& expected) const
+{
+    if (i >= lines_.size())
+        fail(i, expected);
+    return lines_[i];
+}
+
+size_t LevelText::search(const std::string& header, size_t from) const
+{
+    for (size_t i = from; i < lines_.size(); ++i)
+        if (lines_[i] == header)
+            return i;
+    return lines_.size();
+}
+
+size_t LevelText::find(const std::string& header, size_t from) const
+{
+    const size_t i = search(header, from);
+    if (i == lines_.size()) {
+        throw LevelTextError(door_ + ": Leveltext: erwartet eine Zeile \"" + header + "\"" +
+                             (from > 0 ? " ab Zeile " + std::to_string(from + 1) : std::string()) +
+                             ", aber es gibt keine");
+    }
+    return i;
+}
+
+std::vector<std::string> LevelText::block(size_t first, int count, int width) const
+{
+    const std::string expected = std::to_string(count) + " Zeilen mit je " + std::to_string(width) + " Zeichen";
+    std::vector<std::string> rows;
+    rows.reserve(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        const std::string& row = line(first + size_t(k), expected);
+        if (int(row.size()) != width)
+            fail(first + size_t(k), expected);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int LevelText::number(size_t i) const
+{
+    const std::string& text = line(i, "eine Zahl");
+    size_t pos = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (pos == text.size() || text.size() > 9)
+        fail(i, "eine Zahl");
+    int value = 0;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] < '0' || text[pos] > '9')
+            fail(i, "eine Zahl");
+        value = value * 10 + (text[pos] - '0');
+    }
+    return text[0] == '-' ? -value : value;
+}
+
+int LevelText::digit(size_t i, size_t pos) const
+{
+    const std::string& text = line(i, "Ziffern");
+    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9')
+        fail(i, "Ziffern");
+    return text[pos] - '0';
+}
+
+} // namespace doors

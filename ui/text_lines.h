@@ -1,0 +1,15 @@
+// Texts as lines: the level texts are read this way, from the program's
+// resources and, in the logic tests, from the source tree.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// The lines of a text without their line ends ("\n" or "\r\n"); trailing
+// blanks are kept, and a last line without a line end counts.
+std::vector<std::string> SplitLines(std::string_view text);
+
+} // namespace ui
