@@ -15,30 +15,57 @@ namespace app {
 
 using namespace doors;
 
+// Row k shows the numeral k + 1. Each comment names the door's folder (and
+// its files, once built) and its game; doors/placeholder.h holds the classes
+// of the doors still to be built.
 const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
+    // doors/sliding/vexed: gifts dragged along their rows, falling and vanishing in groups
     {"Geschenke", FormClassOf<TfrmVexed>},
+    // doors/logic: squares, an edge-matching puzzle of 24 tiles
     {"Quadrate", FormClassOf<TfrmQuadrate>},
+    // doors/action/digger: the diamond digger, timed, with rocks and monsters
     {"Diamanten", FormClassOf<TfrmDigger>},
+    // doors/riddles: the elves' test, a letter sum
     {"Test", FormClassOf<TfrmWichtelTest>},
+    // doors/action: the jigsaw of 48 pieces on the sprite scene
     {"Puzzle", FormClassOf<TfrmPuzzle>},
+    // doors/cylinder/walze: the turning cylinder cube in 3D
     {"Walze", FormClassOf<TfrmRubik3>},
+    // doors/logic: light-up, lamps on a grid
     {"Licht", FormClassOf<TfrmAkari>},
+    // doors/riddles: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
+    // doors/sliding: warehouse boxes pushed onto their places
     {"Lager", FormClassOf<TfrmSokoban>},
+    // doors/sliding/spiel512: tiles merged up to 512
     {"512", FormClassOf<Tfrm2048>},
+    // doors/logic: the cube sudoku of 27 fields
     {"Kubus", FormClassOf<TfrmSudokubus>},
+    // doors/riddles: the circle pattern
     {"Muster", FormClassOf<TfrmMuster>},
+    // doors/logic: twelve pentominoes laid into a tree
     {"Tannenbaum", FormClassOf<TfrmPentomino>},
+    // doors/action: the maze with its trail and clock
     {"Warehouse", FormClassOf<TfrmLabyrinth>},
+    // doors/riddles: the cipher disc of two rings
     {"Weisheit", FormClassOf<TfrmAlberti>},
+    // doors/sliding: the car park, cars slid until the marked one leaves
     {"Parkhaus", FormClassOf<TfrmParken>},
+    // doors/logic: the number riddle, digits drawn as pictures
     {"Zahlen", FormClassOf<TfrmZahlenraten>},
+    // doors/logic/kendoku: the arithmetic Latin square
     {"Kendoku", FormClassOf<TfrmKendoku>},
+    // doors/action: the rolling ball tilted through a walled board
     {"Kugel", FormClassOf<TfrmVier>},
+    // doors/riddles: the two-dimensional code
     {"Code", FormClassOf<TfrmQRCode>},
+    // doors/riddles: the fairy tale with shuffled letters
     {"Märchen", FormClassOf<TfrmMaerchen>},
+    // doors/sliding/loyd: the fifteen puzzle
     {"Loyd-Puzzle", FormClassOf<TfrmLoyd>},
+    // doors/riddles: the doctor's note of signs
     {"Doctor", FormClassOf<TfrmDoctor>},
+    // doors/sliding: the picture slider of 48 pieces
     {"Weihnachten", FormClassOf<TfrmSchiebebild>},
 }};
 
