@@ -1,5 +1,12 @@
 #include "app/advent_main.h"
 #include "app/tiles.h"
+#include "doors/action/digger_form.h"
+#include "doors/cylinder/walze_form.h"
+#include "doors/logic/kendoku_form.h"
+#include "doors/placeholder.h"
+#include "doors/sliding/loyd_form.h"
+#include "doors/sliding/spiel512_form.h"
+#include "doors/sliding/vexed_form.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/random.h"
@@ -9,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <typeindex>
 
 using namespace app;
 using namespace ui;
@@ -20,13 +28,11 @@ TEST(DoorTable, HasTheTwentyFourDoorsInOrder)
                               "Licht",     "Ziffern",  "Lager",     "512",       "Kubus",       "Muster",
                               "Tannenbaum", "Warehouse", "Weisheit", "Parkhaus", "Zahlen",      "Kendoku",
                               "Kugel",     "Code",     "Märchen",   "Loyd-Puzzle", "Doctor",    "Weihnachten"};
-    for (int i = 0; i < DoorCount; ++i) {
+    for (int i = 0; i < DoorCount; ++i)
         EXPECT_STREQ(RaetselDefs[i].Caption, captions[i]);
-        EXPECT_NE(RaetselDefs[i].FormClass, nullptr);
-    }
 }
 
-TEST(DoorTable, ShuffleTakesTwentyFourDrawsAndPlacesEveryRowOnce)
+TEST(DoorTable, ShufflePlacesEveryRowOnce)
 {
     for (uint32_t seed : {0u, 1u, 77u, 123456789u}) {
         SetRandSeed(seed);
@@ -39,11 +45,18 @@ TEST(DoorTable, ShuffleTakesTwentyFourDrawsAndPlacesEveryRowOnce)
             EXPECT_EQ(r.FormClass, RaetselDefs[r.Index].FormClass);
         }
         EXPECT_EQ(rows.size(), 24u);
-        uint32_t s = seed;
-        for (int i = 0; i < 24; ++i)
-            s = s * 134775813u + 1u;
-        EXPECT_EQ(RandSeed(), s);
     }
+}
+
+TEST(DoorTable, ShuffleOfOneSeed)
+{
+    // For i = 0..23 the places i and Random(24 - i) + i change places.
+    SetRandSeed(2014);
+    TRaetselList list = DoorListFromTable();
+    ShuffleDoors(list);
+    const int expected[DoorCount] = {4, 23, 17, 21, 10, 20, 11, 1, 7, 13, 12, 15, 2, 5, 18, 6, 19, 3, 14, 16, 22, 8, 9, 0};
+    for (int i = 0; i < DoorCount; ++i)
+        EXPECT_EQ(list[i].Index, expected[i]) << "place " << i;
 }
 
 TEST(DoorTable, DrawOfItsOwnPlaceKeepsTheEntry)
@@ -174,6 +187,8 @@ TEST_F(Launch, OnlyAbortIsAnsweredAndTheCalendarComesBack)
         int result;
         int messages;
     } cases[] = {{mrOk, 0}, {mrCancel, 0}, {mrAbort, 1}, {7, 0}};
+    bool minimisedAtMessage = false;
+    rec.onMessage = [&](const QString&) { minimisedAtMessage = frm.isMinimized(); };
     for (const Case& c : cases) {
         rec.messages.clear();
         g_result = c.result;
@@ -181,6 +196,7 @@ TEST_F(Launch, OnlyAbortIsAnsweredAndTheCalendarComesBack)
         ASSERT_EQ(rec.messages.size(), size_t(c.messages)) << c.result;
         if (c.messages) {
             EXPECT_EQ(rec.messages[0], "Leider falsch!");
+            EXPECT_TRUE(minimisedAtMessage) << "the calendar comes back only after the message";
         }
         EXPECT_EQ(g_alive, 0) << "the dialog is freed";
         EXPECT_FALSE(frm.isMinimized());
@@ -208,10 +224,20 @@ TEST_F(Launch, ADoorThatFailsIsReportedAndTheCalendarComesBack)
     EXPECT_EQ(g_alive, 0);
 }
 
-TEST_F(Launch, RealDoorsOpenAndClose)
+TEST_F(Launch, RealDoorsOpenAsTheirClassAndClose)
 {
-    // Every door of the table opens from its button and closes with its close
-    // box; none may report an error on the way.
+    // Every door of the table opens from its button as the class of its row
+    // and closes with its close box; none may report an error on the way.
+    const std::type_index classes[DoorCount] = {
+        typeid(doors::TfrmVexed),     typeid(doors::TfrmQuadrate),   typeid(doors::TfrmDigger),
+        typeid(doors::TfrmWichtelTest), typeid(doors::TfrmPuzzle),  typeid(doors::TfrmRubik3),
+        typeid(doors::TfrmAkari),     typeid(doors::TfrmPiFehler),   typeid(doors::TfrmSokoban),
+        typeid(doors::Tfrm2048),      typeid(doors::TfrmSudokubus),  typeid(doors::TfrmMuster),
+        typeid(doors::TfrmPentomino), typeid(doors::TfrmLabyrinth),  typeid(doors::TfrmAlberti),
+        typeid(doors::TfrmParken),    typeid(doors::TfrmZahlenraten), typeid(doors::TfrmKendoku),
+        typeid(doors::TfrmVier),      typeid(doors::TfrmQRCode),     typeid(doors::TfrmMaerchen),
+        typeid(doors::TfrmLoyd),      typeid(doors::TfrmDoctor),     typeid(doors::TfrmSchiebebild),
+    };
     frm.Raetsel = [&] {
         TRaetselList list = frm.Raetsel;
         for (TRaetsel& r : list)
@@ -219,12 +245,22 @@ TEST_F(Launch, RealDoorsOpenAndClose)
         return list;
     }();
     for (int i = 0; i < DoorCount; ++i) {
-        QTimer::singleShot(0, [] {
-            auto* d = dynamic_cast<DoorDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            d->Close();
+        const TRaetsel& door = frm.Raetsel[i];
+        bool looked = false;
+        std::type_index opened = typeid(void);
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            if (auto* d = dynamic_cast<DoorDialog*>(QApplication::activeModalWidget())) {
+                opened = typeid(*d);
+                d->Close();
+            }
         });
-        frm.RaetselButtonHandler(frm.Raetsel[i].Button);
+        frm.RaetselButtonHandler(door.Button);
+        // A door that never showed leaves the closer waiting: it runs now and
+        // finds no door, instead of closing the next one.
+        Settle();
+        EXPECT_TRUE(looked) << door.Caption;
+        EXPECT_TRUE(opened == classes[door.Index]) << door.Caption << " opened as " << opened.name();
     }
     EXPECT_TRUE(rec.messages.empty());
 }

@@ -142,28 +142,22 @@ TEST(DoorTile, TintsTheDarkPartsOfItsFrameAndKeepsWhiteWhite)
     EXPECT_EQ(calendar.Canvas.Pixel(at.X + 70, at.Y + 140), clWhite);
 }
 
-TEST(DoorTile, DrawsItsRandomNumbersInOrder)
+TEST(DoorTile, ColoursOfOneSeed)
 {
-    // Three draws for the background, then three per ring plus the ring step,
-    // until the radius is used up: replay them with the same seed.
+    // Over a black star frame the screen blend shows the tint itself: the
+    // background in the corner, the rings towards the centre. The last ring
+    // of this seed has radius 1; without a pen its ellipse fills only the
+    // pixel (69, 69), so the centre keeps the ring of radius 5.
     TBitmap calendar(922, 651, pf24bit);
     TileWork work(calendar);
     work.strip.SetSize(140, 140);
     work.strip.SetPixelFormat(pf24bit);
+    work.strip.Canvas.Brush.Color = clBlack;
+    work.strip.Canvas.FillRect(Rect(0, 0, 140, 140));
     SetRandSeed(4242);
     DrawDoorTile(work, 0, 0);
-    const uint32_t after = RandSeed();
-
-    SetRandSeed(4242);
-    Random(1);
-    Random(10);
-    Random(30);
-    int r = 70;
-    do {
-        Random(1);
-        Random(5);
-        Random(30);
-        r -= Random(5) + 4;
-    } while (r > 0);
-    EXPECT_EQ(RandSeed(), after);
+    const TPoint at = TilePlace(0);
+    EXPECT_EQ(calendar.Canvas.Pixel(at.X, at.Y), RGB(129, 155, 239));
+    EXPECT_EQ(calendar.Canvas.Pixel(at.X + 70, at.Y + 70), RGB(9, 17, 141));
+    EXPECT_EQ(calendar.Canvas.Pixel(at.X + 69, at.Y + 69), RGB(7, 13, 129));
 }

@@ -196,22 +196,19 @@ TEST(Kendoku, QuotientOnlyWhenTheFirstDigitIsAMultiple)
     EXPECT_EQ(seen[false], (std::set<int>{1, 2, 3}));
 }
 
-TEST(Kendoku, ANewPuzzleDrawsShuffleLayoutAndOneOperationPerCage)
+TEST(Kendoku, ANewPuzzleOfOneSeed)
 {
+    // 800 draws for the shuffle, then the layout, then one operation per
+    // cage of two or more cells, in the order of the layout's lines.
     Kendoku k;
     ui::SetRandSeed(31337);
     k.newPuzzle(table());
-    const uint32_t after = ui::RandSeed();
-    int multiCell = 0;
+    EXPECT_EQ(k.layout, 2);
+    const std::vector<int> expected = {6, 3, 3, 6, 2, 6, 1, 5, 2, 3, 3, 3, 1, 2, 2, 1};
+    std::vector<int> ops;
     for (int i = 1; i <= k.cageCount; ++i)
-        multiCell += Kendoku::cellsOf(k.cages[i].op) > 1;
-    uint32_t s = 31337;
-    // 20 passes of 20 swaps of two draws, the layout, the operations.
-    for (int i = 0; i < 800 + 1 + multiCell; ++i)
-        s = s * 134775813u + 1u;
-    EXPECT_EQ(after, s);
-    EXPECT_GE(k.layout, 1);
-    EXPECT_LE(k.layout, 12);
+        ops.push_back(k.cages[i].op);
+    EXPECT_EQ(ops, expected);
     for (int c = 1; c <= 6; ++c)
         for (int r = 1; r <= 6; ++r)
             EXPECT_EQ(k.entry[c][r], 0);

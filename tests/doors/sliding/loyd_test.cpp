@@ -69,15 +69,15 @@ TEST(Loyd, EveryDealHasTheGapHomeAndAnEvenPermutation)
     EXPECT_EQ(std::unique(deals.begin(), deals.end()), deals.end());
 }
 
-TEST(Loyd, TheSameSeedDealsTheSameTiles)
+TEST(Loyd, TheDealOfOneSeed)
 {
     ui::SetRandSeed(2014);
-    Loyd a;
-    a.newGame();
-    ui::SetRandSeed(2014);
-    Loyd b;
-    b.newGame();
-    EXPECT_TRUE(sameBoard(a, b));
+    Loyd g;
+    g.newGame();
+    const int expected[4][4] = {{5, 6, 2, 14}, {3, 11, 12, 10}, {8, 1, 9, 7}, {13, 4, 15, 0}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(g.board[c][r], expected[r - 1][c - 1]) << c << "," << r;
 }
 
 TEST(Loyd, DealsAreSolvedByTheSolver)

@@ -106,6 +106,24 @@ TEST(TfrmVexed, FallsWaitFiftyMillisecondsPerRowAndVanishingPausesBriefly)
     EXPECT_EQ(clock.sleeps(), 3u + 64u);
 }
 
+TEST(TfrmVexed, AGiftLetGoOneColumnAwayIsDrawnWhereItLands)
+{
+    // Pressed on the b at (5, 7) and released over the gap at (6, 7) with no
+    // move in between: nothing falls or vanishes, and yet the screen shows
+    // the gift in its new place and the old one empty.
+    FakeClock clock;
+    TfrmVexed f(nullptr);
+    f.show();
+    Settle();
+    const QPoint from = centre(f, 5, 7), to = centre(f, 6, 7);
+    Press(f.Pbox1, from.x(), from.y());
+    Release(f.Pbox1, to.x(), to.y());
+    ASSERT_EQ(f.board().cell(6, 7), 'b');
+    const TCanvas& s = f.Pbox1->Canvas();
+    EXPECT_EQ(s.Pixel(to.x() + 20, to.y() + 20), TfrmVexed::Look('b').colour);
+    EXPECT_EQ(s.Pixel(from.x() + 20, from.y() + 20), clWhite);
+}
+
 TEST(TfrmVexed, ResetRestoresTheLevel)
 {
     FakeClock clock;

@@ -1,0 +1,76 @@
+// Level texts: finding a section, reading its rows, and errors that say
+// which door, which line and what was expected.
+#include "doors/level_text.h"
+#include "ui/text_lines.h"
+
+#include <gtest/gtest.h>
+
+using namespace doors;
+
+namespace {
+
+std::string errorOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const LevelTextError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+const LevelText kText("Geschenke", {"280", "[61", "xxx", "x a", "xxx", "[62", "12", "-3", "1x"});
+
+} // namespace
+
+TEST(LevelText, FindsTheSectionAndReadsItsRows)
+{
+    const size_t header = kText.find("[61");
+    EXPECT_EQ(header, 1u);
+    EXPECT_EQ(kText.block(header + 1, 3, 3), (std::vector<std::string>{"xxx", "x a", "xxx"}));
+    EXPECT_EQ(kText.find("[62", 2), 5u);
+    EXPECT_EQ(kText.search("[63"), kText.size());
+    EXPECT_EQ(kText.number(0), 280);
+    EXPECT_EQ(kText.number(7), -3);
+    EXPECT_EQ(kText.digit(6, 1), 2);
+}
+
+TEST(LevelText, ErrorsNameTheDoorTheLineAndWhatWasExpected)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        const char* message;
+    } cases[] = {
+        {"a missing header", [] { kText.find("[99"); },
+         "Geschenke: Leveltext: erwartet eine Zeile \"[99\", aber es gibt keine"},
+        {"a row too short", [] { kText.block(2, 3, 4); },
+         "Geschenke: Leveltext, Zeile 3: erwartet 3 Zeilen mit je 4 Zeichen, gefunden \"xxx\""},
+        {"rows past the end", [] { kText.block(7, 3, 2); },
+         "Geschenke: Leveltext, Zeile 10: erwartet 3 Zeilen mit je 2 Zeichen, aber der Text endet vorher"},
+        {"a line past the end", [] { kText.line(9, "eine Zahl"); },
+         "Geschenke: Leveltext, Zeile 10: erwartet eine Zahl, aber der Text endet vorher"},
+        {"a number with a letter", [] { kText.number(8); },
+         "Geschenke: Leveltext, Zeile 9: erwartet eine Zahl, gefunden \"1x\""},
+        {"a lone minus", [] { LevelText("T", {"-"}).number(0); }, "T: Leveltext, Zeile 1: erwartet eine Zahl"},
+        {"a number too long to hold", [] { LevelText("T", {"12345678901"}).number(0); },
+         "T: Leveltext, Zeile 1: erwartet eine Zahl"},
+        {"a letter for a digit", [] { kText.digit(8, 1); },
+         "Geschenke: Leveltext, Zeile 9: erwartet Ziffern, gefunden \"1x\""},
+        {"a digit past the line's end", [] { kText.digit(6, 2); },
+         "Geschenke: Leveltext, Zeile 7: erwartet Ziffern, gefunden \"12\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.read).substr(0, std::string(c.message).size()), c.message) << c.what;
+}
+
+TEST(TextLines, SplitsAtLineEndsAndKeepsTrailingBlanks)
+{
+    using ui::SplitLines;
+    EXPECT_EQ(SplitLines("a\nb "), (std::vector<std::string>{"a", "b "}));
+    EXPECT_EQ(SplitLines("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitLines(""), std::vector<std::string>{});
+    EXPECT_EQ(SplitLines("\n"), std::vector<std::string>{""});
+    // A carriage return that ends no line stays.
+    EXPECT_EQ(SplitLines("a\rb\r"), std::vector<std::string>{"a\rb\r"});
+}
