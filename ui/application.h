@@ -32,6 +32,19 @@ void SetMainForm(QWidget* w);
 // The default error handler: shows the error's text in a message box.
 void HandleException(std::exception_ptr e);
 
+// Runs one of our handlers on Qt's behalf (an event, a signal, a timer): an
+// error it raises goes to the default handler right here, so no exception
+// ever unwinds through Qt's own code, which is not built to pass them on.
+template <class Handler>
+void Handled(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
+
 // A modal box with the application title, the text and one OK button.
 void ShowMessage(const QString& text);
 inline void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }

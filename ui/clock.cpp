@@ -1,5 +1,6 @@
 #include "ui/clock.h"
 
+#include "ui/application.h"
 #include "ui/controls.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void FakeClock::Advance(int ms)
         now_ += double(next->due_ - ms_) / 86400000.0;
         ms_ = next->due_;
         next->due_ = ms_ + uint64_t(next->interval_);
-        next->OnTimer();
+        Handled(next->OnTimer);
     }
     now_ += double(end - ms_) / 86400000.0;
     ms_ = end;
@@ -232,7 +233,7 @@ void TTimer::restart()
         qt_ = new QTimer();
         QObject::connect(qt_, &QTimer::timeout, [this] {
             if (OnTimer)
-                OnTimer();
+                Handled(OnTimer);
         });
     }
     if (enabled_ && interval_ > 0)

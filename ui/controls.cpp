@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/application.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -63,7 +65,7 @@ void TGraphicControl::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown) {
         const QPoint p = e->position().toPoint();
-        OnMouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y());
+        Handled([&] { OnMouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
     }
 }
 
@@ -71,7 +73,7 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove) {
         const QPoint p = e->position().toPoint();
-        OnMouseMove(shiftOf(e), p.x(), p.y());
+        Handled([&] { OnMouseMove(shiftOf(e), p.x(), p.y()); });
     }
 }
 
@@ -82,10 +84,11 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* e)
     QPointer<TGraphicControl> self(this);
     if (OnMouseUp) {
         const QPoint p = e->position().toPoint();
-        OnMouseUp(buttonOf(e->button()), shiftOf(e) & ~(e->button() == Qt::LeftButton ? ssLeft : 0), p.x(), p.y());
+        const TShiftState shift = shiftOf(e) & ~(e->button() == Qt::LeftButton ? ssLeft : 0);
+        Handled([&] { OnMouseUp(buttonOf(e->button()), shift, p.x(), p.y()); });
     }
     if (self && click && OnClick)
-        OnClick();
+        Handled([&] { OnClick(); });
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* e)
@@ -149,7 +152,7 @@ void TPaintBox::Invalidate()
     QTimer::singleShot(0, this, [this] {
         paintQueued_ = false;
         if (OnPaint)
-            OnPaint();
+            Handled(OnPaint);
     });
 }
 
@@ -356,7 +359,7 @@ TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::f
     OnClick = std::move(onClick);
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
-            OnClick();
+            Handled(OnClick);
     });
 }
 

@@ -44,7 +44,7 @@ void DoorDialog::SetModalResult(int result)
     closePending_ = true;
     QTimer::singleShot(0, this, [this] {
         closePending_ = false;
-        closeModal();
+        Handled([this] { closeModal(); });
     });
 }
 
@@ -73,7 +73,7 @@ QAction* DoorDialog::AddAction(int shortcut, std::function<void()> onExecute)
     auto* a = new QAction(this);
     a->setShortcut(ShortCutToKey(shortcut));
     a->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(a, &QAction::triggered, this, [fn = std::move(onExecute)] { fn(); });
+    QObject::connect(a, &QAction::triggered, this, [fn = std::move(onExecute)] { Handled(fn); });
     addAction(a);
     return a;
 }
@@ -92,7 +92,7 @@ void DoorDialog::showEvent(QShowEvent* e)
             frame.moveCenter(centre.center());
             move(frame.topLeft());
         }
-        FormShow();
+        Handled([this] { FormShow(); });
     }
     QDialog::showEvent(e);
 }
@@ -116,7 +116,7 @@ bool DoorDialog::event(QEvent* e)
         const bool returning = leftProgram_;
         leftProgram_ = false;
         if (!returning)
-            FormActivate();
+            Handled([this] { FormActivate(); });
     }
     return QDialog::event(e);
 }

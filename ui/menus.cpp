@@ -1,5 +1,6 @@
 #include "ui/menus.h"
 
+#include "ui/application.h"
 #include "ui/door_dialog.h"
 #include "ui/keys.h"
 
@@ -20,7 +21,7 @@ TMenuItem::TMenuItem(QObject* parent, const QString& caption, int shortcut, std:
     setShortcutContext(Qt::WindowShortcut);
     QObject::connect(this, &QAction::triggered, this, [fn = std::move(onClick)] {
         if (fn)
-            fn();
+            Handled(fn);
     });
 }
 
