@@ -7,6 +7,7 @@
 #include "ui/clock.h"
 #include "ui/random.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -178,6 +179,13 @@ TEST_F(LabyrinthDialog, ArrowKeysWalkAndLeaveAYellowTrail)
         }
     EXPECT_EQ(f.pb->Screen().Image(), before);
     EXPECT_TRUE(messages.messages.empty());
+
+    // The keys reach the maze whichever control has the focus.
+    f.Button1->setFocus();
+    Settle();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Key(QApplication::focusWidget(), kKeyOf[d]);
+    EXPECT_EQ(m.player, a);
 }
 
 TEST_F(LabyrinthDialog, TheClockCountsInMinutesAndSeconds)
