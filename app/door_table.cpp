@@ -1,8 +1,10 @@
 #include "app/door_table.h"
 
 #include "doors/action/digger_form.h"
+#include "doors/action/labyrinth_form.h"
 #include "doors/cylinder/walze_form.h"
 #include "doors/logic/kendoku_form.h"
+#include "doors/logic/pentomino_form.h"
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"
 #include "doors/sliding/spiel512_form.h"
@@ -43,9 +45,9 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Kubus", FormClassOf<TfrmSudokubus>},
     // doors/riddles: the circle pattern
     {"Muster", FormClassOf<TfrmMuster>},
-    // doors/logic: twelve pentominoes laid into a tree
+    // doors/logic/pentomino: twelve pentominoes laid into a tree
     {"Tannenbaum", FormClassOf<TfrmPentomino>},
-    // doors/action: the maze with its trail and clock
+    // doors/action/labyrinth: the maze with its trail and clock
     {"Warehouse", FormClassOf<TfrmLabyrinth>},
     // doors/riddles: the cipher disc of two rings
     {"Weisheit", FormClassOf<TfrmAlberti>},

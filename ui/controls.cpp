@@ -343,6 +343,11 @@ TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<con
     return new TMemo(parent, bounds, clPanel, FontPx("Verdana", 12), lines);
 }
 
+void TMemo::SetScrollBars(TScrollStyle style)
+{
+    setVerticalScrollBarPolicy(style == ssVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 std::vector<QString> TMemo::Lines() const
 {
     std::vector<QString> out;

@@ -15,10 +15,6 @@
 
 namespace ui {
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
-using TShiftState = int;
-
 using MouseHandler = std::function<void(TMouseButton, TShiftState, int x, int y)>;
 using MouseMoveHandler = std::function<void(TShiftState, int x, int y)>;
 
@@ -148,12 +144,17 @@ public:
     bool AutoSize = true;
 };
 
+enum TScrollStyle { ssNone, ssVertical };
+
 // A memo holding help text: read-only, no border, no tab stop.
 class TMemo : public QPlainTextEdit {
 public:
     TMemo(QWidget* parent, const TRect& bounds, TColor colour, const QFont& font,
           std::initializer_list<const char*> lines);
     std::vector<QString> Lines() const;
+    // A vertical scroll bar when the text is longer than the memo (the
+    // default), or none: what does not fit is cut off.
+    void SetScrollBars(TScrollStyle style);
 };
 
 // A door's rules in its side panel: a memo on the panel colour in Verdana of

@@ -66,6 +66,12 @@ struct TRect {
 constexpr TRect Rect(int l, int t, int r, int b) { return {l, t, r, b}; }
 constexpr TRect Bounds(int l, int t, int w, int h) { return {l, t, l + w, t + h}; }
 
+// A mouse button and the shift state of a mouse event (keys and buttons
+// held), as the rules of a door may ask for them.
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = int;
+
 // Modal results of a door.
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
