@@ -154,6 +154,10 @@ public:
     TMemo(QWidget* parent, const TRect& bounds, TColor colour, const QFont& font,
           std::initializer_list<const char*> lines);
     std::vector<QString> Lines() const;
+
+private:
+    // Whether the lines, wrapped at `width`, fit into `height` pixels.
+    bool fits(const QStringList& lines, int width, int height) const;
 };
 
 // A door's rules in its side panel: a memo on the panel colour in Verdana of
