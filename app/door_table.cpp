@@ -2,6 +2,7 @@
 
 #include "doors/action/digger_form.h"
 #include "doors/cylinder/walze_form.h"
+#include "doors/logic/akari_form.h"
 #include "doors/logic/kendoku_form.h"
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"
@@ -31,7 +32,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Puzzle", FormClassOf<TfrmPuzzle>},
     // doors/cylinder/walze: the turning cylinder cube in 3D
     {"Walze", FormClassOf<TfrmRubik3>},
-    // doors/logic: light-up, lamps on a grid
+    // doors/logic/akari: light-up, lamps on a grid
     {"Licht", FormClassOf<TfrmAkari>},
     // doors/riddles: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
