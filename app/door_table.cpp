@@ -1,6 +1,7 @@
 #include "app/door_table.h"
 
 #include "doors/action/digger_form.h"
+#include "doors/action/vier_form.h"
 #include "doors/cylinder/walze_form.h"
 #include "doors/logic/akari_form.h"
 #include "doors/logic/kendoku_form.h"
@@ -56,7 +57,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Zahlen", FormClassOf<TfrmZahlenraten>},
     // doors/logic/kendoku: the arithmetic Latin square
     {"Kendoku", FormClassOf<TfrmKendoku>},
-    // doors/action: the rolling ball tilted through a walled board
+    // doors/action/vier: the rolling ball tilted through a walled board
     {"Kugel", FormClassOf<TfrmVier>},
     // doors/riddles: the two-dimensional code
     {"Code", FormClassOf<TfrmQRCode>},
