@@ -1,14 +1,6 @@
 #include "app/door_table.h"
 
-#include "doors/action/digger_form.h"
-#include "doors/action/labyrinth_form.h"
-#include "doors/cylinder/walze_form.h"
-#include "doors/logic/kendoku_form.h"
-#include "doors/logic/pentomino_form.h"
-#include "doors/placeholder.h"
-#include "doors/sliding/loyd_form.h"
-#include "doors/sliding/spiel512_form.h"
-#include "doors/sliding/vexed_form.h"
+#include "app/door_forms.h"
 #include "ui/random.h"
 
 #include <utility>
@@ -33,7 +25,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Puzzle", FormClassOf<TfrmPuzzle>},
     // doors/cylinder/walze: the turning cylinder cube in 3D
     {"Walze", FormClassOf<TfrmRubik3>},
-    // doors/logic: light-up, lamps on a grid
+    // doors/logic/akari: light-up, lamps on a grid
     {"Licht", FormClassOf<TfrmAkari>},
     // doors/riddles: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
@@ -57,7 +49,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Zahlen", FormClassOf<TfrmZahlenraten>},
     // doors/logic/kendoku: the arithmetic Latin square
     {"Kendoku", FormClassOf<TfrmKendoku>},
-    // doors/action: the rolling ball tilted through a walled board
+    // doors/action/vier: the rolling ball tilted through a walled board
     {"Kugel", FormClassOf<TfrmVier>},
     // doors/riddles: the two-dimensional code
     {"Code", FormClassOf<TfrmQRCode>},

@@ -98,6 +98,15 @@ enum class CellRounding {
     TruncateShifted,
 };
 
+// The largest whole cell size at which `columns` x `rows` cells fit into a
+// box of width x height with `spare` pixels left over on each axis (the
+// smaller of the two quotients, dividing towards zero).
+constexpr int FittedCell(int width, int height, int columns, int rows, int spare)
+{
+    const int byHeight = (height - spare) / rows, byWidth = (width - spare) / columns;
+    return byWidth < byHeight ? byWidth : byHeight;
+}
+
 struct BoardGeometry {
     int cell = 0;
     int x0 = 0; // the left edge of column 1

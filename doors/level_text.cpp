@@ -71,6 +71,32 @@ int LevelText::number(size_t i) const
     return text[0] == '-' ? -value : value;
 }
 
+std::vector<int> LevelText::numbers(size_t i, const std::string& separators) const
+{
+    // What is expected, as a pattern: "a,b:c,d".
+    std::string expected = "Zahlen in der Form a";
+    for (size_t k = 0; k < separators.size(); ++k)
+        expected += std::string(1, separators[k]) + char('b' + k);
+    const std::string& text = line(i, expected);
+
+    std::vector<int> values;
+    size_t pos = 0;
+    for (size_t k = 0; k <= separators.size(); ++k) {
+        const size_t end = k < separators.size() ? text.find(separators[k], pos) : text.size();
+        if (end == std::string::npos || end == pos || end - pos > 9)
+            fail(i, expected);
+        int value = 0;
+        for (; pos < end; ++pos) {
+            if (text[pos] < '0' || text[pos] > '9')
+                fail(i, expected);
+            value = value * 10 + (text[pos] - '0');
+        }
+        values.push_back(value);
+        ++pos; // past the separator
+    }
+    return values;
+}
+
 int LevelText::digit(size_t i, size_t pos) const
 {
     const std::string& text = line(i, "Ziffern");

@@ -44,6 +44,10 @@ public:
     std::vector<std::string> block(size_t first, int count, int width) const;
     // Line i as a whole number (optionally signed decimal digits only).
     int number(size_t i) const;
+    // Line i as whole numbers with exactly the given separators between them,
+    // in that order: numbers(i, ",") reads "9,9", numbers(i, ",:,") reads
+    // "2,9:8,9".
+    std::vector<int> numbers(size_t i, const std::string& separators) const;
     // The character at `pos` of line i as a digit 0..9.
     int digit(size_t i, size_t pos) const;
 

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -330,12 +331,33 @@ TMemo::TMemo(QWidget* parent, const TRect& b, TColor colour, const QFont& font,
     setFont(font);
     setPalette(PaletteWithBackground(palette(), colour));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     document()->setDocumentMargin(0);
     QStringList all;
     for (const char* l : lines)
         all << QString::fromUtf8(l);
     setPlainText(all.join('\n'));
+    // The text is first laid out before the memo has its size; a scroll bar
+    // that seems needed then narrows the text, which wraps into more lines
+    // and keeps needing it. Text that fits the memo's full width gets none.
+    setVerticalScrollBarPolicy(fits(all, b.Width(), b.Height()) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+bool TMemo::fits(const QStringList& lines, int width, int height) const
+{
+    QTextOption wrap;
+    wrap.setWrapMode(wordWrapMode());
+    double used = 0;
+    for (const QString& text : lines) {
+        QTextLayout layout(text, font());
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            used += line.height();
+        }
+        layout.endLayout();
+    }
+    return used <= height;
 }
 
 TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<const char*> lines)

@@ -155,6 +155,10 @@ public:
     // A vertical scroll bar when the text is longer than the memo (the
     // default), or none: what does not fit is cut off.
     void SetScrollBars(TScrollStyle style);
+
+private:
+    // Whether the lines, wrapped at `width`, fit into `height` pixels.
+    bool fits(const QStringList& lines, int width, int height) const;
 };
 
 // A door's rules in its side panel: a memo on the panel colour in Verdana of

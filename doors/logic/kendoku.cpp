@@ -2,7 +2,6 @@
 
 #include "ui/random.h"
 
-#include <algorithm>
 #include <utility>
 
 using ui::Random;
@@ -206,7 +205,7 @@ std::string Kendoku::label(const KendokuCage& cage) const
     }
 }
 
-int KendokuCellSize(int width, int height, int n) { return std::min((height - 60) / n, (width - 60) / n); }
+int KendokuCellSize(int width, int height, int n) { return FittedCell(width, height, n, n, 60); }
 
 BoardGeometry KendokuGeometry(int width, int height, int n, int cell)
 {

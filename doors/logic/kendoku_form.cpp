@@ -1,5 +1,6 @@
 #include "doors/logic/kendoku_form.h"
 
+#include "doors/board_draw.h"
 #include "ui/pictures.h"
 
 using namespace ui;
@@ -91,10 +92,7 @@ void TfrmKendoku::PBoxPaint()
         c.TextOut(x0 + (cage.c1 - 1) * cell + 3, y0 + (cage.r1 - 1) * cell + 2, game_.label(cage));
     }
 
-    c.Pen.Width = 3;
-    c.Pen.Color = clNavy;
-    c.Rectangle(x0 - 1, y0 - 1, x0 + n * cell + 2, y0 + n * cell + 2);
-    c.Pen.Width = 1;
+    DrawNavyFrame(c, g, n, n);
 
     PBox->Canvas().Draw(0, 0, bmp);
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -324,4 +325,21 @@ TEST(DoorDialog, ActivationCountsWithinTheProgramNotWhenComingBackFromAnother)
     Settle();
     ShowActive(&d);
     EXPECT_EQ(d.activations, 3);
+}
+
+TEST(Memo, TextThatFitsItsWidthShowsWithoutScrollBarAndLongerTextScrolls)
+{
+    // Five lines that nearly fill the width, in five lines' height: with a
+    // scroll bar beside them they would wrap, and the wrapped text would
+    // keep needing the bar.
+    Door d;
+    TMemo* tight = RulesMemo(&d, Bounds(0, 0, 177, 70),
+                             {"Auch der Weihnachtsmann ", "Auch der Weihnachtsmann ", "Auch der Weihnachtsmann ",
+                              "Auch der Weihnachtsmann ", "Auch der Weihnachtsmann "});
+    TMemo* tooLong = RulesMemo(&d, Bounds(0, 100, 177, 56), {"eins", "zwei", "drei", "vier", "fünf", "sechs"});
+    d.show();
+    Settle();
+    EXPECT_FALSE(tight->verticalScrollBar()->isVisible());
+    EXPECT_EQ(tight->document()->lineCount(), 5);
+    EXPECT_TRUE(tooLong->verticalScrollBar()->isVisible());
 }

@@ -1,0 +1,15 @@
+// Every door's dialog class: the built doors' forms and the placeholders of
+// the doors still to come. A new door adds its form here.
+#pragma once
+
+#include "doors/action/digger_form.h"
+#include "doors/action/labyrinth_form.h"
+#include "doors/action/vier_form.h"
+#include "doors/cylinder/walze_form.h"
+#include "doors/logic/akari_form.h"
+#include "doors/logic/kendoku_form.h"
+#include "doors/logic/pentomino_form.h"
+#include "doors/placeholder.h"
+#include "doors/sliding/loyd_form.h"
+#include "doors/sliding/spiel512_form.h"
+#include "doors/sliding/vexed_form.h"
