@@ -41,7 +41,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Tannenbaum", FormClassOf<TfrmPentomino>},
     // doors/action/labyrinth: the maze with its trail and clock
     {"Warehouse", FormClassOf<TfrmLabyrinth>},
-    // doors/riddles: the cipher disc of two rings
+    // doors/riddles/alberti: the cipher disc of two rings
     {"Weisheit", FormClassOf<TfrmAlberti>},
     // doors/sliding: the car park, cars slid until the marked one leaves
     {"Parkhaus", FormClassOf<TfrmParken>},

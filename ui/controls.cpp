@@ -62,6 +62,11 @@ TShiftState shiftOf(const QMouseEvent* e)
 
 TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
+void TGraphicControl::SetCursor(TCursor cursor)
+{
+    setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void TGraphicControl::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown) {
@@ -370,12 +375,32 @@ void TMemo::SetScrollBars(TScrollStyle style)
     setVerticalScrollBarPolicy(style == ssVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+TMemo* AnswerMemo(QWidget* parent, const TRect& bounds)
+{
+    auto* m = new TMemo(parent, bounds, clWhite, parent->font(), {});
+    m->setFrameShape(QFrame::StyledPanel);
+    m->setReadOnly(false);
+    m->setFocusPolicy(Qt::StrongFocus);
+    m->setTabChangesFocus(true);
+    m->document()->setDocumentMargin(2);
+    m->SetScrollBars(ssVertical);
+    return m;
+}
+
+std::string TMemo::Text() const { return toPlainText().toStdString(); }
+
 std::vector<QString> TMemo::Lines() const
 {
     std::vector<QString> out;
     for (const QString& l : toPlainText().split('\n'))
         out.push_back(l);
     return out;
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    setAutoDefault(isDefault);
+    setDefault(isDefault);
 }
 
 TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::function<void()> onClick)

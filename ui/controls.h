@@ -21,9 +21,14 @@ using MouseMoveHandler = std::function<void(TShiftState, int x, int y)>;
 // A control that raises the mouse events of the window descriptions in its
 // own coordinates: OnMouseDown, OnMouseMove (also without a button held),
 // OnMouseUp and OnClick.
+enum TCursor { crDefault, crHandPoint };
+
 class TGraphicControl : public QWidget {
 public:
     explicit TGraphicControl(QWidget* parent);
+
+    // The mouse pointer's shape over the control.
+    void SetCursor(TCursor cursor);
 
     MouseHandler OnMouseDown;
     MouseMoveHandler OnMouseMove;
@@ -155,6 +160,8 @@ public:
     // A vertical scroll bar when the text is longer than the memo (the
     // default), or none: what does not fit is cut off.
     void SetScrollBars(TScrollStyle style);
+    // The whole text, lines joined by line breaks.
+    std::string Text() const;
 
 private:
     // Whether the lines, wrapped at `width`, fit into `height` pixels.
@@ -164,12 +171,18 @@ private:
 // A door's rules in its side panel: a memo on the panel colour in Verdana of
 // 12 pixels.
 TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<const char*> lines);
+// A memo the player types an answer into: white, framed, in the window's
+// font, a tab stop, empty at first; Enter breaks the line.
+TMemo* AnswerMemo(QWidget* parent, const TRect& bounds);
 
 // A push button; the standard height is 25. OnClick runs when it is pressed.
 class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, const TRect& bounds, const QString& caption, std::function<void()> onClick = {});
     std::function<void()> OnClick;
+    // The window's default button: Enter presses it wherever the focus is,
+    // unless the focused control takes Enter itself.
+    void SetDefault(bool isDefault);
 };
 
 QColor ToQColor(TColor c);
