@@ -502,9 +502,13 @@ void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
 {
     if (pts.size() < 4)
         return;
-    std::vector<TPoint> flat{pts[0]};
+    // The curve is worked out relative to its start point, so a curve moved
+    // by whole pixels covers the same pixels, moved.
+    const TPoint origin = pts[0];
+    auto rel = [&](const TPoint& p) { return TPoint{p.X - origin.X, p.Y - origin.Y}; };
+    std::vector<TPoint> flat{{0, 0}};
     for (size_t i = 0; i + 3 < pts.size(); i += 3) {
-        const TPoint p0 = pts[i], p1 = pts[i + 1], p2 = pts[i + 2], p3 = pts[i + 3];
+        const TPoint p0 = rel(pts[i]), p1 = rel(pts[i + 1]), p2 = rel(pts[i + 2]), p3 = rel(pts[i + 3]);
         const double len = std::hypot(p1.X - p0.X, p1.Y - p0.Y) + std::hypot(p2.X - p1.X, p2.Y - p1.Y) +
                            std::hypot(p3.X - p2.X, p3.Y - p2.Y);
         const int steps = std::max(1, int(len / 3));
@@ -517,6 +521,8 @@ void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
                 flat.push_back(p);
         }
     }
+    for (TPoint& p : flat)
+        p = {p.X + origin.X, p.Y + origin.Y};
     for (size_t i = 0; i + 1 < flat.size(); ++i)
         line(flat[i].X, flat[i].Y, flat[i + 1].X, flat[i + 1].Y, false);
     // The curve ends on its last point.
@@ -664,6 +670,43 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
                     d[1] = uint8_t(qGreen(ss[i]));
                     d[2] = uint8_t(qRed(ss[i]));
                 }
+            }
+        }
+        return;
+    }
+    if (unscaled && !useTransparent && src.format() == img_->format()) {
+        // And, or and exclusive or of two pictures of one format work on
+        // their bytes as they lie; a 32-bit picture stays opaque.
+        const int bpp = is24(*img_) ? 3 : 4;
+        const int sxa = std::max(sl + (x0 - dl), 0), sxb = std::min(sl + (x1 - dl), src.width());
+        const int dxa = x0 + (sxa - (sl + (x0 - dl)));
+        if (sxa >= sxb)
+            return;
+        const size_t bytes = size_t(bpp) * (sxb - sxa);
+        for (int y = y0; y < y1; ++y) {
+            const int sy = st + (y - dt);
+            if (sy < 0 || sy >= src.height())
+                continue;
+            uint8_t* d = img_->scanLine(y) + bpp * dxa;
+            const uint8_t* s = src.constScanLine(sy) + bpp * sxa;
+            switch (CopyMode) {
+            case cmSrcAnd:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] &= s[i];
+                break;
+            case cmSrcPaint:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] |= s[i];
+                break;
+            case cmSrcInvert:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] ^= s[i];
+                if (bpp == 4)
+                    for (size_t i = 3; i < bytes; i += 4)
+                        d[i] = 0xFF;
+                break;
+            case cmSrcCopy:
+                break;
             }
         }
         return;
