@@ -502,13 +502,9 @@ void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
 {
     if (pts.size() < 4)
         return;
-    // The curve is worked out relative to its start point, so a curve moved
-    // by whole pixels covers the same pixels, moved.
-    const TPoint origin = pts[0];
-    auto rel = [&](const TPoint& p) { return TPoint{p.X - origin.X, p.Y - origin.Y}; };
-    std::vector<TPoint> flat{{0, 0}};
+    std::vector<TPoint> flat{pts[0]};
     for (size_t i = 0; i + 3 < pts.size(); i += 3) {
-        const TPoint p0 = rel(pts[i]), p1 = rel(pts[i + 1]), p2 = rel(pts[i + 2]), p3 = rel(pts[i + 3]);
+        const TPoint p0 = pts[i], p1 = pts[i + 1], p2 = pts[i + 2], p3 = pts[i + 3];
         const double len = std::hypot(p1.X - p0.X, p1.Y - p0.Y) + std::hypot(p2.X - p1.X, p2.Y - p1.Y) +
                            std::hypot(p3.X - p2.X, p3.Y - p2.Y);
         const int steps = std::max(1, int(len / 3));
@@ -521,8 +517,6 @@ void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
                 flat.push_back(p);
         }
     }
-    for (TPoint& p : flat)
-        p = {p.X + origin.X, p.Y + origin.Y};
     for (size_t i = 0; i + 1 < flat.size(); ++i)
         line(flat[i].X, flat[i].Y, flat[i + 1].X, flat[i + 1].Y, false);
     // The curve ends on its last point.
