@@ -4,6 +4,7 @@
 
 #include "doors/action/digger_form.h"
 #include "doors/action/labyrinth_form.h"
+#include "doors/action/puzzle_form.h"
 #include "doors/action/vier_form.h"
 #include "doors/cylinder/walze_form.h"
 #include "doors/logic/akari_form.h"

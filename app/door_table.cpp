@@ -21,7 +21,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Diamanten", FormClassOf<TfrmDigger>},
     // doors/riddles: the elves' test, a letter sum
     {"Test", FormClassOf<TfrmWichtelTest>},
-    // doors/action: the jigsaw of 48 pieces on the sprite scene
+    // doors/action/puzzle, sprites: the jigsaw of 48 pieces on the sprite scene
     {"Puzzle", FormClassOf<TfrmPuzzle>},
     // doors/cylinder/walze: the turning cylinder cube in 3D
     {"Walze", FormClassOf<TfrmRubik3>},

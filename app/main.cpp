@@ -1,15 +1,17 @@
 // Zwirnel-Adventskalender: start-up.
 #include "app/advent_main.h"
+#include "doors/action/sprites.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 int main(int argc, char** argv)
 {
-    ui::Randomize();
+    // The modules first: the sprite scene seeds the random generator from
+    // the clock and fills its table of random numbers.
+    doors::InitSpriteModule();
     ui::TApplication app(argc, argv);
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
     if (ui::HasResourcePicture("ICON"))

@@ -282,6 +282,12 @@ void TPanel::SetBevel(TBevel bevel)
     }
 }
 
+void TPanel::SetBorderStyle(TBorderStyle style)
+{
+    setFrameStyle(style == bsSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
 TPanel* SidePanel(QWidget* parent, const TRect& bounds) { return new TPanel(parent, bounds, clPanel); }
 
 TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption, int fontPx)

@@ -116,6 +116,7 @@ private:
 };
 
 enum TBevel { bvNone, bvLowered, bvRaised };
+enum TBorderStyle { bsNone, bsSingle };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A panel: a coloured area with an optional centred caption that holds other
@@ -126,6 +127,8 @@ public:
     void SetColor(TColor c);
     void SetFontColor(TColor c);
     void SetBevel(TBevel bevel);
+    // A thin dark line around the panel (bsSingle), or none.
+    void SetBorderStyle(TBorderStyle style);
 };
 
 // The panel beside a door's game, in the panel colour; it holds the door's

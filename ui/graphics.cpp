@@ -668,6 +668,43 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
         }
         return;
     }
+    if (unscaled && !useTransparent && src.format() == img_->format()) {
+        // And, or and exclusive or of two pictures of one format work on
+        // their bytes as they lie; a 32-bit picture stays opaque.
+        const int bpp = is24(*img_) ? 3 : 4;
+        const int sxa = std::max(sl + (x0 - dl), 0), sxb = std::min(sl + (x1 - dl), src.width());
+        const int dxa = x0 + (sxa - (sl + (x0 - dl)));
+        if (sxa >= sxb)
+            return;
+        const size_t bytes = size_t(bpp) * (sxb - sxa);
+        for (int y = y0; y < y1; ++y) {
+            const int sy = st + (y - dt);
+            if (sy < 0 || sy >= src.height())
+                continue;
+            uint8_t* d = img_->scanLine(y) + bpp * dxa;
+            const uint8_t* s = src.constScanLine(sy) + bpp * sxa;
+            switch (CopyMode) {
+            case cmSrcAnd:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] &= s[i];
+                break;
+            case cmSrcPaint:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] |= s[i];
+                break;
+            case cmSrcInvert:
+                for (size_t i = 0; i < bytes; ++i)
+                    d[i] ^= s[i];
+                if (bpp == 4)
+                    for (size_t i = 3; i < bytes; i += 4)
+                        d[i] = 0xFF;
+                break;
+            case cmSrcCopy:
+                break;
+            }
+        }
+        return;
+    }
     // Row pointers are fetched once per row; pixels are read and written in
     // place, in either format.
     const int srcW = src.width(), srcH = src.height();

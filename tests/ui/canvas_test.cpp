@@ -194,17 +194,38 @@ TEST(Canvas, CopyModesCombinePixels)
         {cmSrcPaint, 0x00F0F0 | 0x0F0FF0},
         {cmSrcInvert, 0x00F0F0 ^ 0x0F0FF0},
     };
-    for (const Case& c : cases) {
-        TBitmap dst(4, 4), src(2, 2);
-        dst.Canvas.Brush.Color = 0x0F0FF0;
-        dst.Canvas.FillRect(Rect(0, 0, 4, 4));
-        src.Canvas.Brush.Color = 0x00F0F0;
-        src.Canvas.FillRect(Rect(0, 0, 2, 2));
-        dst.Canvas.CopyMode = c.mode;
-        dst.Canvas.Draw(1, 1, src);
-        EXPECT_EQ(dst.Canvas.Pixel(1, 1), c.expected) << c.mode;
-        EXPECT_EQ(dst.Canvas.Pixel(2, 2), c.expected) << c.mode;
-        EXPECT_EQ(dst.Canvas.Pixel(3, 3), 0x0F0FF0u) << c.mode;
+    // In both formats, and from a picture of the other format.
+    for (const Case& c : cases)
+        for (TPixelFormat df : {pfDevice, pf24bit})
+            for (TPixelFormat sf : {pfDevice, pf24bit}) {
+                TBitmap dst(4, 4, df), src(2, 2, sf);
+                dst.Canvas.Brush.Color = 0x0F0FF0;
+                dst.Canvas.FillRect(Rect(0, 0, 4, 4));
+                src.Canvas.Brush.Color = 0x00F0F0;
+                src.Canvas.FillRect(Rect(0, 0, 2, 2));
+                dst.Canvas.CopyMode = c.mode;
+                dst.Canvas.Draw(1, 1, src);
+                EXPECT_EQ(dst.Canvas.Pixel(1, 1), c.expected) << c.mode << df << sf;
+                EXPECT_EQ(dst.Canvas.Pixel(2, 2), c.expected) << c.mode << df << sf;
+                EXPECT_EQ(dst.Canvas.Pixel(3, 3), 0x0F0FF0u) << c.mode << df << sf;
+                // A 32-bit picture stays opaque.
+                EXPECT_EQ(qAlpha(dst.Image().pixel(1, 1)), 255) << c.mode << df << sf;
+            }
+}
+
+TEST(Canvas, CombiningClipsAtTheEdges)
+{
+    // A picture half outside the canvas on the top left and the bottom right.
+    for (TPixelFormat f : {pfDevice, pf24bit}) {
+        TBitmap dst(3, 3, f), src(2, 2, f);
+        src.Canvas.SetPixel(0, 0, clRed);
+        src.Canvas.SetPixel(1, 1, clBlue);
+        dst.Canvas.CopyMode = cmSrcAnd;
+        dst.Canvas.Draw(-1, -1, src);
+        dst.Canvas.Draw(2, 2, src);
+        EXPECT_EQ(dst.Canvas.Pixel(0, 0), clBlue) << f;
+        EXPECT_EQ(dst.Canvas.Pixel(2, 2), clRed) << f;
+        EXPECT_EQ(dst.Canvas.Pixel(1, 1), clWhite) << f;
     }
 }
 

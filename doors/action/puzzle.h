@@ -1,0 +1,145 @@
+// The jigsaw: a picture scaled to a board in the middle of the window and cut
+// into pieces whose sides are flat at the border and carry curved tabs inside,
+// each tab one piece's knob and its neighbour's notch. The pieces are
+// scattered around the board on a 16-pixel raster; a piece dropped near its
+// place snaps into it; the puzzle is solved when every piece lies on its place.
+//
+// This file holds the geometry and the rules; the pictures of the pieces and
+// the scene they move in are drawn by puzzle_draw.h and sprites_draw.h.
+#pragma once
+
+#include "doors/action/sprites.h"
+#include "doors/status.h"
+#include "ui/types.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace doors {
+
+namespace jigsaw {
+constexpr int SizeSetting = 2;
+constexpr int U = SizeSetting + 3; // the unit of the tab curves
+constexpr int S = 15 * U;          // cell size
+constexpr int T = 4 * U;           // tab depth
+// A piece dropped closer than this to its place, on both axes, snaps into it.
+constexpr int SnapTolerance = 12;
+// The scattered pieces lie on a raster of this size.
+constexpr int Raster = 16;
+constexpr ui::TColor OutlineColour = ui::clRed;
+constexpr ui::TColor WindowColour = ui::clPanel;
+// Pure black in the picture would be transparent on a piece; it is shown as
+// this dark grey (red, green and blue 53) instead.
+constexpr ui::TColor BlackStandIn = 3487029;
+} // namespace jigsaw
+
+// The type of a piece's side: 0 flat, 1 or 2 curved. A horizontal side (top,
+// bottom) of type 1 bulges upwards and of type 2 downwards; a vertical side
+// (left, right) of type 1 bulges to the right and of type 2 to the left.
+struct PieceEdges {
+    uint8_t left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const PieceEdges&, const PieceEdges&) = default;
+};
+
+// A tab curve: three cubic Bezier segments through ten points, running the
+// full cell size along a side from the start point (px, py).
+std::array<ui::TPoint, 10> TabCurve(bool horizontal, int type, int px, int py);
+
+// The corner of the cell of row r, column c (from 0) in picture-area pixels.
+ui::TPoint CellOrigin(int r, int c);
+
+// The piece's bounding rectangle in picture-area pixels. Its right and bottom
+// are the last column and row of the piece: the piece's bitmap is one pixel
+// wider and higher than the rectangle. A flat side lies T inside the cell, on
+// the border of the picture area.
+ui::TRect PieceRect(int r, int c, PieceEdges e);
+ui::TPoint PieceBitmapSize(const ui::TRect& rect);
+
+// One side of a piece's outline in the coordinates of its bitmap: a straight
+// line (two points, the end pixel left out as by every line) or a tab curve
+// (ten points).
+struct OutlineSide {
+    bool curved = false;
+    std::vector<ui::TPoint> points;
+};
+// The four sides: top, bottom, left, right. Parts outside the bitmap are
+// clipped when drawn; the sides always close around the piece.
+std::array<OutlineSide, 4> PieceOutline(int r, int c, PieceEdges e);
+
+// Where the board lies for a picture of w x h pixels in a paint box of
+// pw x ph, and how it is cut.
+struct PuzzleLayout {
+    int columns = 1, rows = 1;
+    int aw = 0, ah = 0; // the picture area
+    int ax = 0, ay = 0; // its top left corner on the paint box
+    int cx = 0, cy = 0; // the middle of the paint box
+    int pw = 0, ph = 0; // the paint box
+    int previewHeight = 0;
+
+    int pieceCount() const { return columns * rows; }
+    // Scattered positions inside it would put a piece over the board (left
+    // and top inclusive, right and bottom exclusive).
+    ui::TRect forbidden() const;
+    // 0: room around the board; 1: little room above it; 2: little room
+    // beside it; 3: both.
+    int layoutCase() const;
+};
+PuzzleLayout LayoutFor(int w, int h, int pw, int ph, int previewWidth);
+
+class Jigsaw {
+public:
+    PuzzleLayout layout;
+
+    // A new layout; the edge table and start positions are cleared.
+    void setLayout(const PuzzleLayout& l);
+
+    int pieceCount() const { return layout.pieceCount(); }
+    // Piece k counts from 1 along the rows.
+    int rowOf(int k) const { return (k - 1) / layout.columns; }
+    int columnOf(int k) const { return (k - 1) % layout.columns; }
+    PieceEdges& edges(int r, int c) { return edges_[size_t(r) * layout.columns + c]; }
+    const PieceEdges& edges(int r, int c) const { return edges_[size_t(r) * layout.columns + c]; }
+    ui::TRect pieceRect(int k) const { return PieceRect(rowOf(k), columnOf(k), edges(rowOf(k), columnOf(k))); }
+    // The piece's place relative to the middle of the paint box: its
+    // rectangle's corner less half the area.
+    ui::TPoint homeOffset(int k) const;
+    ui::TPoint home(int k) const;
+
+    // Every side between two pieces gets type 1 or 2 from Random(2) (0 gives
+    // type 1), piece by piece along the rows, the top before the left; the
+    // border stays flat.
+    void newEdges();
+
+    // A scattered position from the scene's random table: anywhere in the
+    // paint box, moved off the board if it lands on it, then put on the
+    // raster.
+    ui::TPoint scatterPosition(RandomTable& random) const;
+    // Every piece's start position, in order.
+    void scatter(RandomTable& random);
+    ui::TPoint start(int k) const { return starts_[size_t(k - 1)]; }
+
+    // Solved when every piece lies on its place.
+    DoorStatus status(int placed) const { return placed == pieceCount() ? DoorStatus::Won : DoorStatus::Playing; }
+
+private:
+    std::vector<PieceEdges> edges_;
+    std::vector<ui::TPoint> starts_;
+};
+
+// A piece at pos snaps into its place at home.
+bool Snaps(ui::TPoint pos, ui::TPoint home);
+// A dragged piece's position kept so that its centre (pos + half size) stays
+// in the paint box.
+ui::TPoint ClampCentre(ui::TPoint pos, int halfWidth, int halfHeight, int pw, int ph);
+// The integer distance of a flight: the square root of dx^2 + dy^2 by
+// twelve steps of Newton's rule from (q + 1) div 2.
+int FlightDistance(int dx, int dy);
+// The steps of a flight over d pixels: (d + 4) div 12, at least 8.
+int FlightSteps(int d);
+// The time a solution took (a date-time difference in days): " <h> h" when
+// at least an hour passed, " <m> min" when at least a minute, always " <s> s".
+std::string SolvedTimeText(double days);
+
+} // namespace doors
