@@ -10,7 +10,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 PACKAGES = g++ make cmake pkg-config \
            qt6-base-dev qt6-qpa-plugins \
-           libjpeg62-turbo-dev libgif-dev \
+           libjpeg62-turbo-dev libgif-dev libqrencode-dev zbar-tools \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation2
 

@@ -12,6 +12,7 @@
 #include "doors/logic/pentomino_form.h"
 #include "doors/placeholder.h"
 #include "doors/riddles/alberti_form.h"
+#include "doors/riddles/riddle_form.h"
 #include "doors/sliding/loyd_form.h"
 #include "doors/sliding/spiel512_form.h"
 #include "doors/sliding/vexed_form.h"

@@ -19,7 +19,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Quadrate", FormClassOf<TfrmQuadrate>},
     // doors/action/digger: the diamond digger, timed, with rocks and monsters
     {"Diamanten", FormClassOf<TfrmDigger>},
-    // doors/riddles: the elves' test, a letter sum
+    // doors/riddles/riddle_form: the elves' test, a letter sum
     {"Test", FormClassOf<TfrmWichtelTest>},
     // doors/action/puzzle, sprites: the jigsaw of 48 pieces on the sprite scene
     {"Puzzle", FormClassOf<TfrmPuzzle>},
@@ -27,7 +27,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Walze", FormClassOf<TfrmRubik3>},
     // doors/logic/akari: light-up, lamps on a grid
     {"Licht", FormClassOf<TfrmAkari>},
-    // doors/riddles: the one wrong digit of pi
+    // doors/riddles/riddle_form: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
     // doors/sliding: warehouse boxes pushed onto their places
     {"Lager", FormClassOf<TfrmSokoban>},
@@ -35,7 +35,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"512", FormClassOf<Tfrm2048>},
     // doors/logic: the cube sudoku of 27 fields
     {"Kubus", FormClassOf<TfrmSudokubus>},
-    // doors/riddles: the circle pattern
+    // doors/riddles/riddle_form, muster_pattern: the circle pattern
     {"Muster", FormClassOf<TfrmMuster>},
     // doors/logic/pentomino: twelve pentominoes laid into a tree
     {"Tannenbaum", FormClassOf<TfrmPentomino>},
@@ -51,13 +51,13 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Kendoku", FormClassOf<TfrmKendoku>},
     // doors/action/vier: the rolling ball tilted through a walled board
     {"Kugel", FormClassOf<TfrmVier>},
-    // doors/riddles: the two-dimensional code
+    // doors/riddles/riddle_form: the two-dimensional code
     {"Code", FormClassOf<TfrmQRCode>},
-    // doors/riddles: the fairy tale with shuffled letters
+    // doors/riddles/riddle_form: the fairy tale with shuffled letters
     {"Märchen", FormClassOf<TfrmMaerchen>},
     // doors/sliding/loyd: the fifteen puzzle
     {"Loyd-Puzzle", FormClassOf<TfrmLoyd>},
-    // doors/riddles: the doctor's note of signs
+    // doors/riddles/riddle_form: the doctor's note of signs
     {"Doctor", FormClassOf<TfrmDoctor>},
     // doors/sliding: the picture slider of 48 pieces
     {"Weihnachten", FormClassOf<TfrmSchiebebild>},

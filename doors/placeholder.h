@@ -18,16 +18,10 @@ public:
     };
 
 ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
-ADVENT_PLACEHOLDER_DOOR(TfrmWichtelTest, "Test")
-ADVENT_PLACEHOLDER_DOOR(TfrmPiFehler, "Ziffern")
 ADVENT_PLACEHOLDER_DOOR(TfrmSokoban, "Lager")
 ADVENT_PLACEHOLDER_DOOR(TfrmSudokubus, "Kubus")
-ADVENT_PLACEHOLDER_DOOR(TfrmMuster, "Muster")
 ADVENT_PLACEHOLDER_DOOR(TfrmParken, "Parkhaus")
 ADVENT_PLACEHOLDER_DOOR(TfrmZahlenraten, "Zahlen")
-ADVENT_PLACEHOLDER_DOOR(TfrmQRCode, "Code")
-ADVENT_PLACEHOLDER_DOOR(TfrmMaerchen, "Märchen")
-ADVENT_PLACEHOLDER_DOOR(TfrmDoctor, "Doctor")
 ADVENT_PLACEHOLDER_DOOR(TfrmSchiebebild, "Weihnachten")
 
 #undef ADVENT_PLACEHOLDER_DOOR

@@ -324,6 +324,13 @@ void TLabel::SetAlignment(TAlignment alignment)
     }
 }
 
+void TLabel::SetWordWrap(bool wrap)
+{
+    if (wrap)
+        AutoSize = false;
+    setWordWrap(wrap);
+}
+
 void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
@@ -395,6 +402,16 @@ TMemo* AnswerMemo(QWidget* parent, const TRect& bounds)
 
 std::string TMemo::Text() const { return toPlainText().toStdString(); }
 
+void TMemo::SetLines(const std::vector<std::string>& lines)
+{
+    QStringList all;
+    for (const std::string& l : lines)
+        all << QString::fromStdString(l);
+    setPlainText(all.join('\n'));
+}
+
+void TMemo::SetBorder(bool border) { setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame); }
+
 std::vector<QString> TMemo::Lines() const
 {
     std::vector<QString> out;
@@ -402,6 +419,35 @@ std::vector<QString> TMemo::Lines() const
         out.push_back(l);
     return out;
 }
+
+TEdit::TEdit(QWidget* parent, const TRect& b) : QLineEdit(parent)
+{
+    setGeometry(b.Left, b.Top, b.Width(), b.Height());
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            Handled(OnChange);
+    });
+}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::SetText(const std::string& t) { setText(QString::fromStdString(t)); }
+
+void TEdit::SetColor(TColor c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(c));
+    setPalette(p);
+}
+
+void TEdit::SetFontColor(TColor c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, ToQColor(c));
+    setPalette(p);
+}
+
+void TEdit::SetBorder(bool border) { setFrame(border); }
 
 void TButton::SetDefault(bool isDefault)
 {

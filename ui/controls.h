@@ -6,6 +6,7 @@
 #include "ui/graphics.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -144,6 +145,9 @@ public:
     TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour = clBlack);
     // Centred or right-justified text keeps its place as the text changes.
     void SetAlignment(TAlignment alignment);
+    // Lines longer than the label's width wrap at word boundaries (the
+    // label keeps its size).
+    void SetWordWrap(bool wrap);
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
@@ -165,6 +169,9 @@ public:
     void SetScrollBars(TScrollStyle style);
     // The whole text, lines joined by line breaks.
     std::string Text() const;
+    void SetLines(const std::vector<std::string>& lines);
+    // With a sunken frame, or flat (the default).
+    void SetBorder(bool border);
 
 private:
     // Whether the lines, wrapped at `width`, fit into `height` pixels.
@@ -177,6 +184,21 @@ TMemo* RulesMemo(QWidget* parent, const TRect& bounds, std::initializer_list<con
 // A memo the player types an answer into: white, framed, in the window's
 // font, a tab stop, empty at first; Enter breaks the line.
 TMemo* AnswerMemo(QWidget* parent, const TRect& bounds);
+
+// An edit field: one line the player types into, in the window's font.
+class TEdit : public QLineEdit {
+public:
+    TEdit(QWidget* parent, const TRect& bounds);
+    // The text as typed (UTF-8).
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetColor(TColor c);
+    void SetFontColor(TColor c);
+    // Without the sunken frame.
+    void SetBorder(bool border);
+    // Runs after every change of the text, typed or set.
+    std::function<void()> OnChange;
+};
 
 // A push button; the standard height is 25. OnClick runs when it is pressed.
 class TButton : public QPushButton {

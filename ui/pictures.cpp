@@ -246,10 +246,16 @@ QImage LoadResourcePicture(const std::string& name)
     }
 }
 
-std::vector<std::string> LoadLines(const std::string& name)
+namespace {
+std::vector<std::string> resourceLines(const std::string& path)
 {
-    const std::vector<uint8_t> bytes = LoadResourceBytes(":/levels/" + name + ".txt");
+    const std::vector<uint8_t> bytes = LoadResourceBytes(path);
     return SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+} // namespace
+
+std::vector<std::string> LoadLines(const std::string& name) { return resourceLines(":/levels/" + name + ".txt"); }
+
+std::vector<std::string> LoadTextLines(const std::string& name) { return resourceLines(":/texts/" + name + ".txt"); }
 
 } // namespace ui

@@ -31,6 +31,8 @@ bool HasResourcePicture(const std::string& name);
 // A level text of the resources (levels/<name>.txt) as its lines, without
 // line ends; trailing blanks are kept.
 std::vector<std::string> LoadLines(const std::string& name);
+// A riddle's text of the resources (texts/<name>.txt) as its lines.
+std::vector<std::string> LoadTextLines(const std::string& name);
 
 // The raw bytes of a resource path (":/..."); throws when it is missing.
 std::vector<uint8_t> LoadResourceBytes(const std::string& path);

@@ -12,15 +12,25 @@
 
 namespace testing_support {
 
-inline doors::LevelText LevelFile(const std::string& door, const std::string& name)
+inline doors::LevelText ResourceTextFile(const std::string& door, const std::string& path)
 {
-    const std::string path = std::string(ADVENT_RESOURCES_DIR) + "/levels/" + name + ".txt";
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return doors::LevelText(door, ui::SplitLines(bytes.str()));
+}
+
+inline doors::LevelText LevelFile(const std::string& door, const std::string& name)
+{
+    return ResourceTextFile(door, std::string(ADVENT_RESOURCES_DIR) + "/levels/" + name + ".txt");
+}
+
+// A riddle's text (resources/texts/<name>.txt).
+inline doors::LevelText TextFile(const std::string& door, const std::string& name)
+{
+    return ResourceTextFile(door, std::string(ADVENT_RESOURCES_DIR) + "/texts/" + name + ".txt");
 }
 
 } // namespace testing_support

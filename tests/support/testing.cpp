@@ -31,6 +31,20 @@ void Move(QWidget* w, int x, int y, Qt::MouseButtons held)
 
 void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(w, key, mods); }
 
+void TypeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(w, QString(c));
+            continue;
+        }
+        // QTest knows keys for ASCII only; other characters come as the
+        // text of a key event without a key of their own.
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void Settle()
 {
     for (int i = 0; i < 20; ++i)

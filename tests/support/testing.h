@@ -17,6 +17,8 @@ void Move(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::LeftButton);
 void Release(QWidget* w, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 // A key pressed and released on a window (its shortcuts run).
 void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Text typed into a control, character by character, also beyond ASCII.
+void TypeText(QWidget* w, const QString& text);
 
 // Shows a window and makes it the active one (its shortcuts work then).
 void ShowActive(QWidget* w);
