@@ -172,11 +172,13 @@ void TfrmParken::drawStep(const Tvehicle& v, int direction)
     switch (direction) {
     case pdLeft:
         if (v.col + v.size < 7)
-            clear(Rect(r.Right + c.gap, r.Top, r.Right + c.cell, r.Bottom), Rect(r.Right, r.Top, r.Right + c.gap, r.Bottom));
+            clear(Rect(r.Right + c.gap, r.Top, r.Right + c.cell, r.Bottom),
+                  Rect(r.Right, r.Top, r.Right + c.gap, r.Bottom));
         break;
     case pdRight:
         if (v.col > 1)
-            clear(Rect(r.Left - c.cell, r.Top, r.Left - c.gap, r.Bottom), Rect(r.Left - c.gap, r.Top, r.Left, r.Bottom));
+            clear(Rect(r.Left - c.cell, r.Top, r.Left - c.gap, r.Bottom),
+                  Rect(r.Left - c.gap, r.Top, r.Left, r.Bottom));
         break;
     case pdUp:
         if (v.row + v.size < 7)
@@ -185,7 +187,8 @@ void TfrmParken::drawStep(const Tvehicle& v, int direction)
         break;
     default:
         if (v.row >= 2)
-            clear(Rect(r.Left, r.Top - c.cell, r.Right, r.Top - c.gap), Rect(r.Left, r.Top - c.gap, r.Right, r.Top));
+            clear(Rect(r.Left, r.Top - c.cell, r.Right, r.Top - c.gap),
+                  Rect(r.Left, r.Top - c.gap, r.Right, r.Top));
         break;
     }
 }

@@ -183,23 +183,28 @@ TEST(TfrmParken, DraggingRedrawsEveryCellPassedOver)
     TfrmParken f(nullptr);
     f.show();
     Settle();
-    const Tvehicle& v = f.game().current.vehicle(3); // dark grey, row 6
-    // One quick pointer step of three cells, then one back.
-    Press(f.PB1, centreOf(v).x(), centreOf(v).y());
-    const QPoint far = pointFor(f, v, 4, 6);
-    Move(f.PB1, far.x(), far.y());
-    EXPECT_EQ(v.col, 4);
-    QImage stepped = screenOf(f.PB1);
-    f.IPaint();
-    EXPECT_EQ(stepped, screenOf(f.PB1)) << "the steps leave the picture of a whole paint";
-
-    const QPoint back = pointFor(f, v, 3, 6);
-    Move(f.PB1, back.x(), back.y());
-    EXPECT_EQ(v.col, 3);
-    stepped = screenOf(f.PB1);
-    f.IPaint();
-    EXPECT_EQ(stepped, screenOf(f.PB1));
-    Release(f.PB1, back.x(), back.y());
+    // Each drag is one quick pointer step, over several cells or one; after
+    // it, the steps have left the picture a whole paint would draw.
+    struct Step {
+        int n, col, row;
+    } steps[] = {
+        {3, 4, 6}, // the dark grey car three cells right
+        {3, 3, 6}, // and one back
+        {4, 2, 4}, // the green one down
+        {4, 2, 2}, // and two up
+    };
+    for (const Step& k : steps) {
+        const Tvehicle& v = f.game().current.vehicle(k.n);
+        Press(f.PB1, centreOf(v).x(), centreOf(v).y());
+        const QPoint to = pointFor(f, v, k.col, k.row);
+        Move(f.PB1, to.x(), to.y());
+        Release(f.PB1, to.x(), to.y());
+        EXPECT_EQ(v.col, k.col);
+        EXPECT_EQ(v.row, k.row);
+        const QImage stepped = screenOf(f.PB1);
+        f.IPaint();
+        EXPECT_EQ(stepped, screenOf(f.PB1)) << "vehicle " << k.n << " to " << k.col << "," << k.row;
+    }
 }
 
 TEST(TfrmParken, DraggingStopsInFrontOfAnotherVehicle)
