@@ -14,5 +14,6 @@
 #include "doors/riddles/alberti_form.h"
 #include "doors/riddles/riddle_form.h"
 #include "doors/sliding/loyd_form.h"
+#include "doors/sliding/parken_form.h"
 #include "doors/sliding/spiel512_form.h"
 #include "doors/sliding/vexed_form.h"

@@ -43,7 +43,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Warehouse", FormClassOf<TfrmLabyrinth>},
     // doors/riddles/alberti: the cipher disc of two rings
     {"Weisheit", FormClassOf<TfrmAlberti>},
-    // doors/sliding: the car park, cars slid until the marked one leaves
+    // doors/sliding/parken: the car park, cars slid until the red one leaves
     {"Parkhaus", FormClassOf<TfrmParken>},
     // doors/logic: the number riddle, digits drawn as pictures
     {"Zahlen", FormClassOf<TfrmZahlenraten>},

@@ -20,7 +20,6 @@ public:
 ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
 ADVENT_PLACEHOLDER_DOOR(TfrmSokoban, "Lager")
 ADVENT_PLACEHOLDER_DOOR(TfrmSudokubus, "Kubus")
-ADVENT_PLACEHOLDER_DOOR(TfrmParken, "Parkhaus")
 ADVENT_PLACEHOLDER_DOOR(TfrmZahlenraten, "Zahlen")
 ADVENT_PLACEHOLDER_DOOR(TfrmSchiebebild, "Weihnachten")
 

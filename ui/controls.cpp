@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,6 +66,14 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) { setMouseTr
 void TGraphicControl::SetCursor(TCursor cursor)
 {
     setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TGraphicControl::SetCursorPos(int x, int y) { QCursor::setPos(screen(), mapToGlobal(QPoint(x, y))); }
+
+TPoint TGraphicControl::CursorPos() const
+{
+    const QPoint p = mapFromGlobal(QCursor::pos(screen()));
+    return Point(p.x(), p.y());
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* e)
@@ -309,19 +318,32 @@ TLabel::TLabel(QWidget* parent, int left, int top, const QString& caption, const
     adjustSize();
 }
 
+namespace {
+Qt::Alignment verticalOf(TTextLayout layout)
+{
+    return layout == tlTop ? Qt::AlignTop : layout == tlCenter ? Qt::AlignVCenter : Qt::AlignBottom;
+}
+} // namespace
+
 void TLabel::SetAlignment(TAlignment alignment)
 {
     switch (alignment) {
     case taLeftJustify:
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAlignment(Qt::AlignLeft | verticalOf(layout_));
         break;
     case taRightJustify:
-        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        setAlignment(Qt::AlignRight | verticalOf(layout_));
         break;
     case taCenter:
-        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setAlignment(Qt::AlignHCenter | verticalOf(layout_));
         break;
     }
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    layout_ = layout;
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | verticalOf(layout));
 }
 
 void TLabel::SetWordWrap(bool wrap)
@@ -329,6 +351,12 @@ void TLabel::SetWordWrap(bool wrap)
     if (wrap)
         AutoSize = false;
     setWordWrap(wrap);
+}
+
+void TLabel::SetColor(TColor c)
+{
+    setAutoFillBackground(true);
+    setPalette(PaletteWithBackground(palette(), c));
 }
 
 void TLabel::SetCaption(const QString& caption)

@@ -30,6 +30,10 @@ public:
 
     // The mouse pointer's shape over the control.
     void SetCursor(TCursor cursor);
+    // Moves the mouse pointer on the screen onto (x, y) of the control, and
+    // where the pointer is now, in the control's coordinates.
+    void SetCursorPos(int x, int y);
+    TPoint CursorPos() const;
 
     MouseHandler OnMouseDown;
     MouseMoveHandler OnMouseMove;
@@ -119,6 +123,7 @@ private:
 enum TBevel { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
 
 // A panel: a coloured area with an optional centred caption that holds other
 // controls. Flat unless given a bevel.
@@ -145,15 +150,22 @@ public:
     TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour = clBlack);
     // Centred or right-justified text keeps its place as the text changes.
     void SetAlignment(TAlignment alignment);
+    // Where the text lies between the label's top and bottom.
+    void SetLayout(TTextLayout layout);
     // Lines longer than the label's width wrap at word boundaries (the
     // label keeps its size).
     void SetWordWrap(bool wrap);
+    // Not transparent: the label's area in this colour.
+    void SetColor(TColor c);
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
     QString Caption() const { return text(); }
     // Grows with its text (the default), or keeps its size.
     bool AutoSize = true;
+
+private:
+    TTextLayout layout_ = tlTop;
 };
 
 enum TScrollStyle { ssNone, ssVertical };

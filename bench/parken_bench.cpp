@@ -1,0 +1,34 @@
+#include "doors/sliding/parken_form.h"
+
+#include "door_bench.h"
+
+#include <benchmark/benchmark.h>
+
+// One drawing of the car park: cells, vehicles, the exit sign to the front.
+static void BM_ParkenPaint(benchmark::State& state)
+{
+    doors::TfrmParken f(nullptr);
+    f.show();
+    for (auto _ : state)
+        f.IPaint();
+}
+BENCHMARK(BM_ParkenPaint)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag: the dark grey car goes one cell right and back, each
+// step drawn on the paint box.
+static void BM_ParkenDragStep(benchmark::State& state)
+{
+    doors::TfrmParken f(nullptr);
+    f.show();
+    const doors::Tvehicle& v = f.game().current.vehicle(3);
+    f.PB1MD(ui::mbLeft, 0, v.rect.Left + 10, v.rect.Top + 10);
+    const int y = f.game().last.Y, x1 = f.game().last.X, x2 = x1 + 80;
+    for (auto _ : state) {
+        f.PB1MM(ui::ssLeft, x2, y);
+        f.PB1MM(ui::ssLeft, x1, y);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ParkenDragStep)->Unit(benchmark::kMicrosecond);
+
+DOOR_OPEN_BENCHMARK(doors::TfrmParken, "BM_ParkenOpenAndFirstPaint");

@@ -1,0 +1,217 @@
+#include "doors/sliding/parken_form.h"
+
+#include "ui/pictures.h"
+
+#include <algorithm>
+
+using namespace ui;
+
+namespace doors {
+
+TfrmParken::TfrmParken(QWidget* owner) : DoorDialog(owner, 815, 587, poMainFormCenter)
+{
+    SetColor(clWhite);
+    setFont(FontPx("Verdana", 12));
+    Surface = new TPaintBox(this);
+    Surface->setGeometry(0, 0, 815, 587);
+    Surface->OnPaint = [this] { FormPaint(); };
+
+    Panel2 = TitlePanel(this, Rect(0, 0, 815, 26), QStringLiteral("Parkhaus"));
+    Panel1 = SidePanel(this, Rect(0, 26, 208, 587));
+    Button1 = new TButton(Panel1, Bounds(24, 16, 161, 25), QStringLiteral("Zurücksetzen"), [this] { LB1C(); });
+    Memo1 = RulesMemo(Panel1, Bounds(16, 56, 177, 217),
+                      {"Am Nordpol herrscht ", "absolutes Parkchaos, kein ", "Platz!", "Daher parken die Wichtel ",
+                       "wie sie wollen.", "", "Das rote Auto muss aber ", "zur Ausfahrt. Das geht nur, ",
+                       "in dem die anderen Autos ", "umgeparkt werden. ", "Die Autos können mit der ",
+                       "Maus längs ihrer ", "Ausrichtung verschoben ", "werden."});
+
+    PB1 = new TPaintBox(this);
+    PB1->setGeometry(248, 64, 480, 480);
+    PB1->OnPaint = [this] { IPaint(); };
+    PB1->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { PB1MD(b, s, x, y); };
+    PB1->OnMouseMove = [this](TShiftState s, int x, int y) { PB1MM(s, x, y); };
+    PB1->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { PB1MU(b, s, x, y); };
+
+    Label2 = new TLabel(this, 0, 0, QStringLiteral("Ausfahrt"), FontPx("Verdana", 13, fsBold), clRed);
+    Label2->AutoSize = false;
+    Label2->SetAlignment(taCenter);
+    Label2->SetLayout(tlCenter);
+    Label2->SetWordWrap(true);
+    Label2->SetColor(clWhite);
+    Label2->hide();
+
+    levelText_ = LevelText("Parkhaus", LoadLines("parken"));
+    ready_ = false;
+}
+
+TfrmParken::~TfrmParken() = default;
+
+void TfrmParken::FormShow()
+{
+    game_.parse(levelText_);
+    C1.Items = CaseGroups(game_.cases);
+    // The third group, Lehrling, and its sixth level.
+    C1.ItemIndex = std::min(2, int(C1.Items.size()) - 1);
+    C1C();
+    LB1.ItemIndex = std::min(5, int(LB1.Items.size()) - 1);
+    ready_ = true;
+    LB1C();
+}
+
+void TfrmParken::C1C()
+{
+    LB1.Items.clear();
+    LB1.ItemIndex = -1;
+    if (C1.ItemIndex >= 0 && C1.ItemIndex < int(C1.Items.size()))
+        LB1.Items = GroupEntries(game_.cases, C1.Items[size_t(C1.ItemIndex)]);
+}
+
+void TfrmParken::LB1C()
+{
+    if (LB1.ItemIndex < 0 || LB1.ItemIndex >= int(LB1.Items.size()))
+        return;
+    for (auto& picture : images_)
+        picture.reset();
+    // The car park is square: the smaller side of the paint box.
+    const int side = std::min(PB1->Width(), PB1->Height());
+    PB1->resize(side, side);
+    game_.load(EntryCase(LB1.Items[size_t(LB1.ItemIndex)]), side);
+    FormPaint();
+    IPaint();
+}
+
+void TfrmParken::FormPaint()
+{
+    if (!ready_)
+        return;
+    const TCase& c = game_.current;
+    const TRect box = Bounds(PB1->x(), PB1->y(), PB1->Width(), PB1->Height());
+    TBitmap bmp(Surface->Width(), Surface->Height());
+    TCanvas& cv = bmp.Canvas;
+    cv.Pen.Color = clBlack;
+    cv.Pen.Width = 1;
+    const ParkFrame frame = FrameAround(c, box);
+    for (const TRect& r : {frame.outer, frame.inner}) {
+        cv.MoveTo(r.Left, r.Top);
+        cv.LineTo(r.Right, r.Top);
+        cv.LineTo(r.Right, r.Bottom);
+        cv.LineTo(r.Left, r.Bottom);
+        cv.LineTo(r.Left, r.Top);
+    }
+    Surface->Canvas().Draw(0, 0, bmp);
+
+    const TRect sign = ExitSign(c, box);
+    Label2->setGeometry(sign.Left, sign.Top, sign.Width(), sign.Height());
+    Label2->show();
+    Label2->raise();
+}
+
+const TBitmap& TfrmParken::image(const Tvehicle& v)
+{
+    std::unique_ptr<TBitmap>& picture = images_[size_t(v.number)];
+    if (!picture) {
+        picture = std::make_unique<TBitmap>();
+        makeimage(v, *picture);
+    }
+    return *picture;
+}
+
+void TfrmParken::makeimage(const Tvehicle& v, TBitmap& picture)
+{
+    const int w = v.width, h = v.height;
+    picture.SetSize(w, h);
+    TCanvas& cv = picture.Canvas;
+    cv.Brush.Style = bsSolid;
+    cv.Brush.Color = clPanel;
+    cv.FillRect(Rect(0, 0, w, h));
+    cv.Brush.Color = v.colour;
+    cv.Pen = TPen();
+    const int d = std::min(w, h) / 2;
+    cv.RoundRect(0, 0, w - 1, h - 1, d, d);
+    cv.FloodFill(w / 2, 1, cv.Pen.Color, fsBorder);
+}
+
+void TfrmParken::IPaint()
+{
+    const TCase& c = game_.current;
+    if (!ready_ || c.solved)
+        return;
+    TBitmap bmp(PB1->Width(), PB1->Height());
+    TCanvas& cv = bmp.Canvas;
+    cv.Brush.Style = bsSolid;
+    cv.Brush.Color = clPanel;
+    for (int col = 1; col <= TCase::Size; ++col)
+        for (int row = 1; row <= TCase::Size; ++row)
+            if (c.board[col][row] == 0) {
+                const int x = c.x0 + (col - 1) * c.cell, y = c.y0 + (row - 1) * c.cell;
+                cv.FillRect(Bounds(x, y, c.inner, c.inner));
+            }
+    for (int n = 1; n <= c.count; ++n) {
+        const Tvehicle& v = c.vehicle(n);
+        if (v.active)
+            cv.StretchDraw(v.rect, image(v));
+    }
+    PB1->Canvas().Draw(0, 0, bmp);
+    Label2->raise();
+}
+
+void TfrmParken::drawStep(const Tvehicle& v, int direction)
+{
+    const TCase& c = game_.current;
+    TCanvas& cv = PB1->Canvas();
+    const TRect& r = v.rect;
+    cv.Draw(r.Left, r.Top, image(v));
+    cv.Brush.Style = bsSolid;
+    // The cell it left, and the gap between that cell and the vehicle.
+    auto clear = [&](const TRect& cellArea, const TRect& gapArea) {
+        cv.Brush.Color = clPanel;
+        cv.FillRect(cellArea);
+        cv.Brush.Color = clWhite;
+        cv.FillRect(gapArea);
+    };
+    switch (direction) {
+    case pdLeft:
+        if (v.col + v.size < 7)
+            clear(Rect(r.Right + c.gap, r.Top, r.Right + c.cell, r.Bottom),
+                  Rect(r.Right, r.Top, r.Right + c.gap, r.Bottom));
+        break;
+    case pdRight:
+        if (v.col > 1)
+            clear(Rect(r.Left - c.cell, r.Top, r.Left - c.gap, r.Bottom),
+                  Rect(r.Left - c.gap, r.Top, r.Left, r.Bottom));
+        break;
+    case pdUp:
+        if (v.row + v.size < 7)
+            clear(Rect(r.Left, r.Bottom + c.gap, r.Right, r.Bottom + c.cell),
+                  Rect(r.Left, r.Bottom, r.Right, r.Bottom + c.gap));
+        break;
+    default:
+        if (v.row >= 2)
+            clear(Rect(r.Left, r.Top - c.cell, r.Right, r.Top - c.gap),
+                  Rect(r.Left, r.Top - c.gap, r.Right, r.Top));
+        break;
+    }
+}
+
+void TfrmParken::PB1MD(TMouseButton button, TShiftState, int x, int y)
+{
+    if (game_.pickUp(button, x, y))
+        PB1->SetCursorPos(game_.last.X, game_.last.Y);
+}
+
+void TfrmParken::PB1MM(TShiftState, int x, int y)
+{
+    if (!game_.dragging)
+        return;
+    game_.dragTo(x, y, [this](const Tvehicle& v, int direction) { drawStep(v, direction); });
+    if (game_.status() == DoorStatus::Won)
+        SetModalResult(mrOk);
+}
+
+void TfrmParken::PB1MU(TMouseButton button, TShiftState, int, int)
+{
+    if (game_.release(button))
+        IPaint();
+}
+
+} // namespace doors
