@@ -3,8 +3,12 @@
 #   make test   installs missing packages, builds, runs every test (headless)
 #   make build  builds build/adventskalender
 #   make bench  installs missing packages, builds, runs the benchmarks
+#   make install   installs the calendar below PREFIX (/usr/local), honouring DESTDIR
+#   make package   builds the Debian package build/adventskalender_<version>_<arch>.deb
+#   make check-package  builds the package and checks it with lintian
 
 BUILD    ?= build
+PREFIX   ?= /usr/local
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -12,11 +16,12 @@ PACKAGES = g++ make cmake pkg-config \
            qt6-base-dev qt6-qpa-plugins \
            libjpeg62-turbo-dev libgif-dev libqrencode-dev zbar-tools \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-dejavu-core fonts-liberation2
+           fonts-dejavu-core fonts-liberation2 \
+           dpkg-dev desktop-file-utils appstream
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test bench clean asan
+.PHONY: deps build run test bench clean asan install package check-package
 
 deps:
 	@missing=""; \
@@ -40,6 +45,16 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: deps build
+	cd $(BUILD) && cpack -G DEB
+
+check-package: package
+	@command -v lintian >/dev/null || $(MAKE) deps PACKAGES=lintian
+	lintian --fail-on error,warning $(BUILD)/adventskalender_*.deb
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/adventskalender_bench

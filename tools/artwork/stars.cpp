@@ -5,10 +5,13 @@
 #include "artwork.h"
 
 #include <QFont>
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 using namespace artwork;
 
@@ -267,38 +270,62 @@ void makeStars(const QString& dir)
     writeGreyGif(strip, dir + "/pictures/STERNE.gif");
 }
 
-// The window icon: a golden star on a red round door.
+// The icon: a golden star on a red round door, drawn on a 64-pixel design
+// scaled to any size.
+void paintIcon(QPainter& p, double size)
+{
+    p.save();
+    p.scale(size / 64, size / 64);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(26, 22), 40);
+    g.setColorAt(0, QColor(214, 48, 49));
+    g.setColorAt(1, QColor(128, 16, 24));
+    p.setPen(QPen(QColor(90, 10, 16), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 10.5 : 24, a = (i * 36 - 90) * Pi / 180;
+        const QPointF q(32 + r * std::cos(a), 34 + r * std::sin(a));
+        if (i == 0)
+            star.moveTo(q);
+        else
+            star.lineTo(q);
+    }
+    star.closeSubpath();
+    QLinearGradient gold(QPointF(20, 10), QPointF(44, 58));
+    gold.setColorAt(0, QColor(255, 236, 140));
+    gold.setColorAt(1, QColor(230, 160, 20));
+    p.setPen(QPen(QColor(120, 70, 0), 1.5));
+    p.setBrush(gold);
+    p.drawPath(star);
+    p.restore();
+}
+
+// The window icon, built into the program, and the desktop icons of the
+// hicolor theme (transparent around the door) for installing.
 void makeIcon(const QString& dir)
 {
     QImage icon(64, 64, QImage::Format_RGB32);
     icon.fill(Qt::white);
     {
         QPainter p(&icon);
-        p.setRenderHint(QPainter::Antialiasing);
-        QRadialGradient g(QPointF(26, 22), 40);
-        g.setColorAt(0, QColor(214, 48, 49));
-        g.setColorAt(1, QColor(128, 16, 24));
-        p.setPen(QPen(QColor(90, 10, 16), 2));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 ? 10.5 : 24, a = (i * 36 - 90) * Pi / 180;
-            const QPointF q(32 + r * std::cos(a), 34 + r * std::sin(a));
-            if (i == 0)
-                star.moveTo(q);
-            else
-                star.lineTo(q);
-        }
-        star.closeSubpath();
-        QLinearGradient gold(QPointF(20, 10), QPointF(44, 58));
-        gold.setColorAt(0, QColor(255, 236, 140));
-        gold.setColorAt(1, QColor(230, 160, 20));
-        p.setPen(QPen(QColor(120, 70, 0), 1.5));
-        p.setBrush(gold);
-        p.drawPath(star);
+        paintIcon(p, 64);
     }
     writeColourGif(icon, dir + "/pictures/ICON.gif");
+
+    for (int size : {48, 64, 128, 256}) {
+        QImage png(size, size, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        {
+            QPainter p(&png);
+            paintIcon(p, size);
+        }
+        const QString folder = QStringLiteral("%1/../data/icons/hicolor/%2x%2/apps").arg(dir).arg(size);
+        QDir().mkpath(folder);
+        if (!png.save(folder + "/de.zwirnel.Adventskalender.png"))
+            throw std::runtime_error("cannot write the icon of size " + std::to_string(size));
+    }
 }
 
 } // namespace
