@@ -59,7 +59,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Loyd-Puzzle", FormClassOf<TfrmLoyd>},
     // doors/riddles: the doctor's note of signs
     {"Doctor", FormClassOf<TfrmDoctor>},
-    // doors/sliding: the picture slider of 48 pieces
+    // doors/sliding/schiebebild: the picture slider of 48 pieces
     {"Weihnachten", FormClassOf<TfrmSchiebebild>},
 }};
 

@@ -30,7 +30,6 @@ ADVENT_PLACEHOLDER_DOOR(TfrmZahlenraten, "Zahlen")
 ADVENT_PLACEHOLDER_DOOR(TfrmQRCode, "Code")
 ADVENT_PLACEHOLDER_DOOR(TfrmMaerchen, "Märchen")
 ADVENT_PLACEHOLDER_DOOR(TfrmDoctor, "Doctor")
-ADVENT_PLACEHOLDER_DOOR(TfrmSchiebebild, "Weihnachten")
 
 #undef ADVENT_PLACEHOLDER_DOOR
 
