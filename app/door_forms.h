@@ -9,6 +9,7 @@
 #include "doors/logic/akari_form.h"
 #include "doors/logic/kendoku_form.h"
 #include "doors/logic/pentomino_form.h"
+#include "doors/logic/quadrate_form.h"
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"
 #include "doors/sliding/schiebebild_form.h"

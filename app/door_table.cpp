@@ -15,7 +15,7 @@ using namespace doors;
 const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     // doors/sliding/vexed: gifts dragged along their rows, falling and vanishing in groups
     {"Geschenke", FormClassOf<TfrmVexed>},
-    // doors/logic: squares, an edge-matching puzzle of 24 tiles
+    // doors/logic/quadrate: squares, an edge-matching puzzle of 24 tiles
     {"Quadrate", FormClassOf<TfrmQuadrate>},
     // doors/action/digger: the diamond digger, timed, with rocks and monsters
     {"Diamanten", FormClassOf<TfrmDigger>},

@@ -17,7 +17,6 @@ public:
         explicit Class(QWidget* owner) : PlaceholderDoor(owner, Name) {}                                               \
     };
 
-ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
 ADVENT_PLACEHOLDER_DOOR(TfrmWichtelTest, "Test")
 ADVENT_PLACEHOLDER_DOOR(TfrmPuzzle, "Puzzle")
 ADVENT_PLACEHOLDER_DOOR(TfrmPiFehler, "Ziffern")

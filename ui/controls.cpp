@@ -62,6 +62,11 @@ TShiftState shiftOf(const QMouseEvent* e)
 
 TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
+void TGraphicControl::SetCursor(TCursor cursor)
+{
+    setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void TGraphicControl::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown) {
@@ -253,7 +258,11 @@ TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const QString& ca
     SetColor(colour);
 }
 
-void TPanel::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
+void TPanel::SetColor(TColor c)
+{
+    colour_ = c;
+    setPalette(PaletteWithBackground(palette(), c));
+}
 
 void TPanel::SetFontColor(TColor c)
 {
