@@ -13,5 +13,6 @@
 #include "doors/placeholder.h"
 #include "doors/sliding/loyd_form.h"
 #include "doors/sliding/schiebebild_form.h"
+#include "doors/sliding/sokoban_form.h"
 #include "doors/sliding/spiel512_form.h"
 #include "doors/sliding/vexed_form.h"

@@ -29,7 +29,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Licht", FormClassOf<TfrmAkari>},
     // doors/riddles: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
-    // doors/sliding: warehouse boxes pushed onto their places
+    // doors/sliding/sokoban: warehouse boxes pushed onto their places
     {"Lager", FormClassOf<TfrmSokoban>},
     // doors/sliding/spiel512: tiles merged up to 512
     {"512", FormClassOf<Tfrm2048>},

@@ -20,7 +20,6 @@ public:
 ADVENT_PLACEHOLDER_DOOR(TfrmWichtelTest, "Test")
 ADVENT_PLACEHOLDER_DOOR(TfrmPuzzle, "Puzzle")
 ADVENT_PLACEHOLDER_DOOR(TfrmPiFehler, "Ziffern")
-ADVENT_PLACEHOLDER_DOOR(TfrmSokoban, "Lager")
 ADVENT_PLACEHOLDER_DOOR(TfrmSudokubus, "Kubus")
 ADVENT_PLACEHOLDER_DOOR(TfrmMuster, "Muster")
 ADVENT_PLACEHOLDER_DOOR(TfrmAlberti, "Weisheit")
