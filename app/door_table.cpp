@@ -15,7 +15,7 @@ using namespace doors;
 const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     // doors/sliding/vexed: gifts dragged along their rows, falling and vanishing in groups
     {"Geschenke", FormClassOf<TfrmVexed>},
-    // doors/logic: squares, an edge-matching puzzle of 24 tiles
+    // doors/logic/quadrate: squares, an edge-matching puzzle of 24 tiles
     {"Quadrate", FormClassOf<TfrmQuadrate>},
     // doors/action/digger: the diamond digger, timed, with rocks and monsters
     {"Diamanten", FormClassOf<TfrmDigger>},
@@ -29,7 +29,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Licht", FormClassOf<TfrmAkari>},
     // doors/riddles/riddle_form: the one wrong digit of pi
     {"Ziffern", FormClassOf<TfrmPiFehler>},
-    // doors/sliding: warehouse boxes pushed onto their places
+    // doors/sliding/sokoban: warehouse boxes pushed onto their places
     {"Lager", FormClassOf<TfrmSokoban>},
     // doors/sliding/spiel512: tiles merged up to 512
     {"512", FormClassOf<Tfrm2048>},
@@ -59,7 +59,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Loyd-Puzzle", FormClassOf<TfrmLoyd>},
     // doors/riddles/riddle_form: the doctor's note of signs
     {"Doctor", FormClassOf<TfrmDoctor>},
-    // doors/sliding: the picture slider of 48 pieces
+    // doors/sliding/schiebebild: the picture slider of 48 pieces
     {"Weihnachten", FormClassOf<TfrmSchiebebild>},
 }};
 

@@ -267,7 +267,11 @@ TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const QString& ca
     SetColor(colour);
 }
 
-void TPanel::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
+void TPanel::SetColor(TColor c)
+{
+    colour_ = c;
+    setPalette(PaletteWithBackground(palette(), c));
+}
 
 void TPanel::SetFontColor(TColor c)
 {

@@ -19,10 +19,12 @@ namespace ui {
 using MouseHandler = std::function<void(TMouseButton, TShiftState, int x, int y)>;
 using MouseMoveHandler = std::function<void(TShiftState, int x, int y)>;
 
+// The mouse pointer over a control.
+enum TCursor { crDefault, crHandPoint };
+
 // A control that raises the mouse events of the window descriptions in its
 // own coordinates: OnMouseDown, OnMouseMove (also without a button held),
 // OnMouseUp and OnClick.
-enum TCursor { crDefault, crHandPoint };
 
 class TGraphicControl : public QWidget {
 public:
@@ -39,6 +41,9 @@ public:
     MouseMoveHandler OnMouseMove;
     MouseHandler OnMouseUp;
     std::function<void()> OnClick;
+
+    // Lays the control over all the other controls of its parent.
+    void BringToFront() { raise(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -131,10 +136,14 @@ class TPanel : public QLabel {
 public:
     TPanel(QWidget* parent, const TRect& bounds, TColor colour, const QString& caption = {});
     void SetColor(TColor c);
+    TColor Color() const { return colour_; }
     void SetFontColor(TColor c);
     void SetBevel(TBevel bevel);
     // A thin dark line around the panel (bsSingle), or none.
     void SetBorderStyle(TBorderStyle style);
+
+private:
+    TColor colour_ = clWhite;
 };
 
 // The panel beside a door's game, in the panel colour; it holds the door's

@@ -28,6 +28,10 @@ void writeGif(const QImage& indexed, const QString& path);
 void writeGreyGif(const QImage& image, const QString& path);
 // Writes a colour picture, reduced to at most 256 colours.
 void writeColourGif(const QImage& image, const QString& path);
+// Writes a drawn (antialiased) picture as a GIF with its shades rounded to
+// 16 steps per channel, so a small tile keeps within the 256 colours of a
+// GIF without dithering noise.
+void writeSteppedGif(QImage image, const QString& path);
 // Writes a picture as a JPEG of the given quality.
 void writeJpeg(const QImage& image, const QString& path, int quality = 90);
 

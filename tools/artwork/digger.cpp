@@ -26,18 +26,9 @@ QImage tile(const QColor& background, const std::function<void(QPainter&)>& pain
     return img;
 }
 
-// Shades are rounded to 16 steps per channel, so a tile keeps within the 256
-// colours of a GIF without dithering noise.
-void save(const QString& dir, int number, QImage img)
+void save(const QString& dir, int number, const QImage& img)
 {
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const auto step = [](int c) { return (c + 8) / 17 * 17; };
-            row[x] = qRgb(step(qRed(row[x])), step(qGreen(row[x])), step(qBlue(row[x])));
-        }
-    }
-    writeColourGif(img, dir + "/bitmaps/" + QString::number(number) + ".gif");
+    writeSteppedGif(img, dir + "/bitmaps/" + QString::number(number) + ".gif");
 }
 
 // 4400: the exit, green squares inside each other.

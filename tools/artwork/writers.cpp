@@ -96,6 +96,19 @@ void writeColourGif(const QImage& image, const QString& path)
     writeGif(rgb.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither), path);
 }
 
+void writeSteppedGif(QImage img, const QString& path)
+{
+    img = img.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const auto step = [](int c) { return (c + 8) / 17 * 17; };
+            row[x] = qRgb(step(qRed(row[x])), step(qGreen(row[x])), step(qBlue(row[x])));
+        }
+    }
+    writeColourGif(img, path);
+}
+
 void writeJpeg(const QImage& image, const QString& path, int quality)
 {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
