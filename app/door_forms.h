@@ -10,6 +10,8 @@
 #include "doors/logic/akari_form.h"
 #include "doors/logic/kendoku_form.h"
 #include "doors/logic/pentomino_form.h"
+#include "doors/logic/sudokubus_form.h"
+#include "doors/logic/zahlenraten_form.h"
 #include "doors/placeholder.h"
 #include "doors/riddles/alberti_form.h"
 #include "doors/riddles/riddle_form.h"

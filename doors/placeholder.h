@@ -19,8 +19,6 @@ public:
 
 ADVENT_PLACEHOLDER_DOOR(TfrmQuadrate, "Quadrate")
 ADVENT_PLACEHOLDER_DOOR(TfrmSokoban, "Lager")
-ADVENT_PLACEHOLDER_DOOR(TfrmSudokubus, "Kubus")
-ADVENT_PLACEHOLDER_DOOR(TfrmZahlenraten, "Zahlen")
 ADVENT_PLACEHOLDER_DOOR(TfrmSchiebebild, "Weihnachten")
 
 #undef ADVENT_PLACEHOLDER_DOOR
