@@ -60,6 +60,8 @@ TfrmSudokubus::TfrmSudokubus(QWidget* owner) : DoorDialog(owner, ClientWidth, Cl
 
 void TfrmSudokubus::FormShow()
 {
+    // The fields take the new puzzle one by one; the solution test runs
+    // once, when all of them are set.
     filling_ = true;
     game_.newPuzzle();
     for (int k = 1; k <= Sudokubus::Cells; ++k) {
