@@ -1,5 +1,5 @@
-// Every door's dialog class: the built doors' forms and the placeholders of
-// the doors still to come. A new door adds its form here.
+// Every door's dialog class, for the door table. A new door adds its form
+// here.
 #pragma once
 
 #include "doors/action/digger_form.h"
@@ -11,7 +11,8 @@
 #include "doors/logic/kendoku_form.h"
 #include "doors/logic/pentomino_form.h"
 #include "doors/logic/quadrate_form.h"
-#include "doors/placeholder.h"
+#include "doors/logic/sudokubus_form.h"
+#include "doors/logic/zahlenraten_form.h"
 #include "doors/riddles/alberti_form.h"
 #include "doors/riddles/riddle_form.h"
 #include "doors/sliding/loyd_form.h"

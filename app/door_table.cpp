@@ -9,9 +9,8 @@ namespace app {
 
 using namespace doors;
 
-// Row k shows the numeral k + 1. Each comment names the door's folder (and
-// its files, once built) and its game; doors/placeholder.h holds the classes
-// of the doors still to be built.
+// Row k shows the numeral k + 1. Each comment names the door's files and its
+// game.
 const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     // doors/sliding/vexed: gifts dragged along their rows, falling and vanishing in groups
     {"Geschenke", FormClassOf<TfrmVexed>},
@@ -33,7 +32,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Lager", FormClassOf<TfrmSokoban>},
     // doors/sliding/spiel512: tiles merged up to 512
     {"512", FormClassOf<Tfrm2048>},
-    // doors/logic: the cube sudoku of 27 fields
+    // doors/logic/sudokubus: the cube sudoku of 27 fields over the balls of a lattice
     {"Kubus", FormClassOf<TfrmSudokubus>},
     // doors/riddles/riddle_form, muster_pattern: the circle pattern
     {"Muster", FormClassOf<TfrmMuster>},
@@ -45,7 +44,7 @@ const std::array<TRaetselDef, DoorCount> RaetselDefs = {{
     {"Weisheit", FormClassOf<TfrmAlberti>},
     // doors/sliding/parken: the car park, cars slid until the red one leaves
     {"Parkhaus", FormClassOf<TfrmParken>},
-    // doors/logic: the number riddle, digits drawn as pictures
+    // doors/logic/zahlenraten: the number riddle, digits drawn as pictures
     {"Zahlen", FormClassOf<TfrmZahlenraten>},
     // doors/logic/kendoku: the arithmetic Latin square
     {"Kendoku", FormClassOf<TfrmKendoku>},
