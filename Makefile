@@ -6,6 +6,8 @@
 #   make install   installs the calendar below PREFIX (/usr/local), honouring DESTDIR
 #   make package   builds the Debian package build/adventskalender_<version>_<arch>.deb
 #   make check-package  builds the package and checks it with lintian
+#   make fuzz   builds the libFuzzer targets with clang and runs each FUZZ_SECONDS (60)
+#   make monkey runs the monkey with 10000 events per door
 
 BUILD    ?= build
 PREFIX   ?= /usr/local
@@ -21,7 +23,7 @@ PACKAGES = g++ make cmake pkg-config \
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test bench clean asan install package check-package
+.PHONY: deps build run test bench clean asan install package check-package fuzz monkey
 
 deps:
 	@missing=""; \
@@ -65,5 +67,24 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every fuzz target runs FUZZ_SECONDS on its corpus (fuzz/corpus/<target>,
+# grown in build-fuzz/corpus); a crash stops with the input that caused it.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADVENT_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@for t in build-fuzz/fuzz/fuzz_*; do \
+	  [ -x "$$t" ] && [ -f "$$t" ] || continue; \
+	  n=$$(basename $$t | sed 's/^fuzz_//'); \
+	  mkdir -p build-fuzz/corpus/$$n build-fuzz/crashes/$$n; \
+	  echo "== $$n"; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/$$n/ \
+	    build-fuzz/corpus/$$n fuzz/corpus/$$n 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY'; \
+	done
+
+monkey: deps build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ADVENT_MONKEY_EVENTS=10000 ./tests/app_tests --gtest_filter='EveryDoor/DoorMonkey.*'
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

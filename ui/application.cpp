@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 
 namespace ui {
@@ -14,7 +15,14 @@ QPointer<QWidget> g_mainForm;
 MessageRecorder* g_recorder = nullptr;
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The style keeps the pictures of buttons and frames it has drawn, for
+    // every palette; each door makes palettes of its own, so the cache only
+    // fills up as doors are opened. Two megabytes hold what one window
+    // needs many times over, and keep the program's memory flat from there.
+    QPixmapCache::setCacheLimit(2048);
+}
 
 TApplication::~TApplication() = default;
 
@@ -64,6 +72,8 @@ void HandleException(std::exception_ptr e)
         text = QString::fromUtf8(ex.what());
     } catch (...) {
     }
+    if (g_recorder)
+        g_recorder->errors.push_back(text);
     ShowMessage(text);
 }
 

@@ -59,6 +59,9 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     std::vector<QString> messages;
+    // The messages that reported an error caught by the default handler
+    // (they are among `messages` too).
+    std::vector<QString> errors;
     // Runs for every message, after it is recorded (a test may act there,
     // as a player would while the box is open).
     std::function<void(const QString&)> onMessage;
