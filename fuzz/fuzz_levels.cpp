@@ -8,8 +8,10 @@
 #include "doors/logic/akari.h"
 #include "doors/logic/kendoku.h"
 #include "doors/logic/pentomino.h"
+#include "doors/logic/zahlenraten.h"
 #include "doors/riddles/riddle.h"
 #include "doors/sliding/parken.h"
+#include "doors/sliding/sokoban.h"
 #include "doors/sliding/vexed.h"
 #include "ui/random.h"
 #include "ui/text_lines.h"
@@ -87,6 +89,20 @@ void read(const LevelText& text)
 #elif ADVENT_FUZZ_READER == 8 // the riddle doors
     const Riddle r = Riddle::Read(text);
     (void)r.check({"1", "2", "3", "4"});
+#elif ADVENT_FUZZ_READER == 9 // Lager
+    Sokoban s;
+    s.readLastLevel(text);
+    s.load(text);
+    for (int i = 0; i < 40; ++i)
+        s.move(i % 3 - 1, (i / 3) % 3 - 1);
+    (void)s.solved();
+#elif ADVENT_FUZZ_READER == 10 // Zahlen
+    Zahlenraten z;
+    z.start(text);
+    for (int row = 0; row <= 11; ++row)
+        z.guess(row, row % 12);
+    for (int k = 1; k <= Zahlenraten::Equations; ++k)
+        (void)z.places(k);
 #else
 #error "ADVENT_FUZZ_READER names no reader"
 #endif
