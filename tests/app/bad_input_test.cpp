@@ -105,10 +105,4 @@ TEST_P(BadInput, EveryFieldTakesAnyTextAndEveryButtonCopes)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDoor, BadInput, ::testing::Range(0, DoorCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name;
-                             for (const char* c = RaetselDefs[size_t(info.param)].Caption; *c; ++c)
-                                 if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
-                                     name += *c;
-                             return std::to_string(info.param) + "_" + name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return DoorTestName(info.param); });

@@ -1,5 +1,7 @@
 #include "testing.h"
 
+#include "app/door_table.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -43,6 +45,15 @@ void TypeText(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+std::string DoorTestName(int row)
+{
+    std::string name = std::to_string(row) + "_";
+    for (const char* c = app::RaetselDefs[size_t(row)].Caption; *c; ++c)
+        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
+            name += *c;
+    return name;
 }
 
 void Settle()

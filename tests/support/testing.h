@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <functional>
+#include <string>
 
 namespace testing_support {
 
@@ -19,6 +20,10 @@ void Release(QWidget* w, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Text typed into a control, character by character, also beyond ASCII.
 void TypeText(QWidget* w, const QString& text);
+
+// A test name for door row `row` of the door table: its number and its
+// caption in ASCII letters and digits ("20_Mrchen").
+std::string DoorTestName(int row);
 
 // Shows a window and makes it the active one (its shortcuts work then).
 void ShowActive(QWidget* w);
