@@ -18,9 +18,9 @@ MessageRecorder* g_recorder = nullptr;
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The style keeps the pictures of buttons and frames it has drawn, for
-    // every palette; each door makes palettes of its own, so the cache only
-    // fills up as doors are opened. Two megabytes hold what one window
-    // needs many times over, and keep the program's memory flat from there.
+    // every palette; each door makes palettes of its own, and a closed door
+    // empties the cache (see DoorDialog). Two megabytes hold what one window
+    // needs many times over.
     QPixmapCache::setCacheLimit(2048);
 }
 

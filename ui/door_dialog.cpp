@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -24,7 +25,13 @@ DoorDialog::DoorDialog(QWidget* owner, int clientWidth, int clientHeight, TPosit
     setAutoFillBackground(true);
 }
 
-DoorDialog::~DoorDialog() = default;
+DoorDialog::~DoorDialog()
+{
+    // The style keeps the pictures of the buttons and frames it drew in this
+    // door, keyed by the door's palettes, which no later window shares: they
+    // would only fill the cache. Let them go with the door.
+    QPixmapCache::clear();
+}
 
 void DoorDialog::SetColor(TColor c) { setPalette(PaletteWithBackground(palette(), c)); }
 

@@ -83,8 +83,12 @@ TEST(LongPlay, OpeningAndClosingEveryDoorLeavesNoMemoryBehind)
                 cycles, DoorCount, before, warm, after, peak, warmHeap, afterHeap);
     EXPECT_TRUE(rec.errors.empty());
     ASSERT_GT(warm, 0);
-    // The style's picture cache (2 MB) and Qt's font caches fill up over the
-    // first cycles; a leak of a door's pictures or game (hundreds of kB a
-    // cycle) does not fit in here.
-    EXPECT_LT(afterHeap - warmHeap, 3072) << "kB of heap left behind";
+    // A closed door takes the style's pictures of its buttons with it; only
+    // the names of those pictures stay behind in Qt's cache until its own
+    // half-minute timer forgets them, which a real player's pace reaches and
+    // this test's never does: some 10 kB a cycle of all doors. A door that
+    // leaves its pictures, its game or its widgets behind leaves hundreds of
+    // kB a cycle.
+    const long allowed = 512 + 16L * (cycles - 1);
+    EXPECT_LT(afterHeap - warmHeap, allowed) << "kB of heap left behind";
 }
