@@ -20,4 +20,12 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
+std::string UpperCaseAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
 } // namespace ui

@@ -12,4 +12,8 @@ namespace ui {
 // blanks are kept, and a last line without a line end counts.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The text with a..z in capitals; every other byte stays, so umlauts and the
+// rest of UTF-8 pass unchanged whatever the locale.
+std::string UpperCaseAscii(std::string text);
+
 } // namespace ui

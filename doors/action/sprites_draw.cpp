@@ -1,7 +1,7 @@
 #include "doors/action/sprites_draw.h"
+#include "ui/text_lines.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 using namespace ui;
@@ -30,12 +30,6 @@ TRect unionOf(const TRect& a, const TRect& b)
             std::max(a.Bottom, b.Bottom)};
 }
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -322,7 +316,7 @@ void TAlbum::AddToon(const std::string& name, const TBitmap& source, TColor tran
                      int frameHeight, int frameWidth, int columns, int rows, int count)
 {
     spacing = std::max(spacing, 0);
-    auto& slot = toons_[upper(name)];
+    auto& slot = toons_[ui::UpperCaseAscii(name)];
     // A toon given again keeps its place, so sprites that show it see the
     // new frames.
     if (!slot)
@@ -364,7 +358,7 @@ void TAlbum::AddToon(const std::string& name, const TBitmap& source, TColor tran
 
 TToon* TAlbum::FindToon(const std::string& name) const
 {
-    const auto it = toons_.find(upper(name));
+    const auto it = toons_.find(ui::UpperCaseAscii(name));
     return it == toons_.end() ? nullptr : it->second.get();
 }
 

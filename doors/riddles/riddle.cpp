@@ -1,4 +1,5 @@
 #include "doors/riddles/riddle.h"
+#include "ui/text_lines.h"
 
 #include <cstdint>
 
@@ -7,14 +8,6 @@ namespace doors {
 namespace {
 
 bool isHeader(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
-
-std::string upperCased(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
 
 } // namespace
 
@@ -84,7 +77,7 @@ Riddle::Verdict Riddle::check(const std::vector<std::string>& answers) const
             right = AsNumber(answers[i]) == AsNumber(expected[i]);
             break;
         case Comparison::UpperCase:
-            right = upperCased(answers[i]) == expected[i];
+            right = ui::UpperCaseAscii(answers[i]) == expected[i];
             break;
         }
     }

@@ -1,4 +1,5 @@
 #include "doors/sliding/parken.h"
+#include "ui/text_lines.h"
 
 #include <cctype>
 #include <climits>
@@ -121,13 +122,6 @@ int FieldNumber(const std::string& field)
 
 namespace {
 
-std::string upper(std::string s)
-{
-    for (char& ch : s)
-        ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-}
-
 struct ColourRow {
     const char* name;
     ui::TColor colour;
@@ -198,7 +192,7 @@ std::string caseName(std::string name)
 
 NamedColour ColourByName(const std::string& name)
 {
-    const std::string key = upper(name);
+    const std::string key = ui::UpperCaseAscii(name);
     for (const ColourRow& row : Colours)
         if (key == row.name)
             return {row.colour, row.name};
@@ -234,7 +228,7 @@ TCaseList ParseCases(const std::vector<std::string>& lines)
         if (emptyLine(line) || line[0] == ';')
             continue;
         const std::vector<std::string> fields = ReadFields(line);
-        if (upper(fields[0]) == "CASE") {
+        if (ui::UpperCaseAscii(fields[0]) == "CASE") {
             parsed.emplace_back();
             parsed.back().c.name = caseName(field(fields, 1));
             continue;
