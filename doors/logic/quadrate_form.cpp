@@ -59,7 +59,6 @@ void TfrmQuadrate::FormShow()
                              Bounds(from.X, from.Y, Quadrate::TileSize, Quadrate::TileSize));
         t->PictureChanged();
     }
-    game_.selected = 0;
 }
 
 int TfrmQuadrate::tileOf(const TImage* image) const

@@ -62,11 +62,16 @@ void Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void Activate(QWidget* w)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+}
+
 void ShowActive(QWidget* w)
 {
     w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
+    Activate(w);
     Settle();
 }
 

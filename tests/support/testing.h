@@ -25,7 +25,11 @@ void TypeText(QWidget* w, const QString& text);
 // caption in ASCII letters and digits ("20_Mrchen").
 std::string DoorTestName(int row);
 
-// Shows a window and makes it the active one (its shortcuts work then).
+// Makes a shown window the active one (it takes the keys and its shortcuts
+// work then), for example a dialog inside its own modal loop.
+void Activate(QWidget* w);
+
+// Shows a window and makes it the active one.
 void ShowActive(QWidget* w);
 
 // Lets pending events run until the dialog is hidden or no events are left.

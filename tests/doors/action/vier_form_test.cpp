@@ -34,12 +34,6 @@ QPoint centre(int x, int y) { return {kX0 + (x - 1) * kCell + kCell / 2, kY0 + (
 
 std::pair<int, int> ball(const TfrmVier& f) { return {f.game().ballX, f.game().ballY}; }
 
-void activate(TfrmVier& f)
-{
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-}
-
 Qt::Key keyOf(char tilt)
 {
     switch (tilt) {
@@ -201,7 +195,7 @@ TEST_F(VierDialog, The23TiltsOfTheStoredSolutionByArrowKeysSolveTheDoor)
     TfrmVier f(nullptr);
     bool openBeforeLast = true;
     const int result = RunModal(f, [&] {
-        activate(f);
+        Activate(&f);
         for (char tilt : solution) {
             openBeforeLast = openBeforeLast && f.ModalResult() == mrNone;
             Key(&f, keyOf(tilt));

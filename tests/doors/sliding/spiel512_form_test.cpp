@@ -55,13 +55,6 @@ int tiles(const Tfrm2048& f)
 // The board's square for cell (c, r), 1-based: 123 pixels from (20, 25).
 QRect square(int c, int r) { return {20 + (c - 1) * 123, 25 + (r - 1) * 123, 124, 124}; }
 
-// Inside a modal loop: the dialog takes the keys as the active window.
-void activate(Tfrm2048& f)
-{
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-}
-
 const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
 // A shown, active dialog with a known game.
@@ -283,7 +276,7 @@ TEST(Tfrm2048, TheWinIsSeenBeforeTheNewTileAndTheMoveStillEnds)
         }
     };
     const int result = RunModal(f, [&] {
-        activate(f);
+        Activate(&f);
         SetRandSeed(9);
         put(f, {Line{256, 256, 0, 0}, Line{}, Line{}, Line{2, 4, 8, 16}});
         f.PaintBox1Paint();
@@ -309,7 +302,7 @@ TEST(Tfrm2048, TheCloseBoxGivesCancelUnlessTheWinWasAnnounced)
         Tfrm2048 f(nullptr);
         MessageRecorder rec;
         const int result = RunModal(f, [&] {
-            activate(f);
+            Activate(&f);
             Key(&f, Qt::Key_Left);
             QCloseEvent e;
             QCoreApplication::sendEvent(&f, &e);
@@ -326,7 +319,7 @@ TEST(Tfrm2048, TheCloseBoxGivesCancelUnlessTheWinWasAnnounced)
             QCoreApplication::sendEvent(&f, &e);
         };
         const int result = RunModal(f, [&] {
-            activate(f);
+            Activate(&f);
             put(f, {Line{0, 256, 0, 256}, Line{}, Line{}, Line{}});
             Key(&f, Qt::Key_Right);
         });
@@ -383,7 +376,7 @@ TEST(Tfrm2048, ACornerStrategyPlaysTheDoorTo512)
     MessageRecorder rec;
     int moves = 0;
     const int result = RunModal(f, [&] {
-        activate(f);
+        Activate(&f);
         SetRandSeed(43);
         f.game().newGame();
         f.PaintBox1Paint();
