@@ -4,22 +4,16 @@
 #include "ui/application.h"
 #include "ui/random.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 using namespace ui;
 
 namespace app {
 
-TfrmAdventMain::TfrmAdventMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+TfrmAdventMain::TfrmAdventMain() : TMainForm(922, 696)
 {
-    setFixedSize(922, 696);
     setFont(FontPx("Verdana", 12));
-    setAutoFillBackground(true);
-    setPalette(PaletteWithBackground(palette(), clBtnFace));
+    SetColor(clBtnFace);
 
     imgKalender = new TImage(this);
     imgKalender->setGeometry(0, 0, 922, 651);
@@ -29,11 +23,6 @@ TfrmAdventMain::TfrmAdventMain(QWidget* parent)
     paSteuerung = new TPanel(this, Rect(0, 651, 922, 696), clWhite);
     lbTitle = new TLabel(paSteuerung, 48, 2, QStringLiteral("Zwirnel-Adventskalender 20xx"),
                          FontPx("Verdana", 21, fsBold | fsItalic), clOlive);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
     FormCreate();
 }
 
@@ -68,17 +57,17 @@ void TfrmAdventMain::FormCreate()
         auto* button = new TButton(this, b, QString::fromStdString(Raetsel[i].Caption));
         button->setFont(font());
         button->setProperty("tag", i);
-        connect(button, &QPushButton::clicked, this, [this, button] { RaetselButtonHandler(button); });
+        button->OnClick = [this, button] { RaetselButtonHandler(button); };
         Raetsel[i].Button = button;
         DrawDoorTile(work, Raetsel[i].Index, i);
     }
     imgKalender->PictureChanged();
 }
 
-void TfrmAdventMain::RaetselButtonHandler(QPushButton* sender)
+void TfrmAdventMain::RaetselButtonHandler(TButton* sender)
 {
     const int i = sender->property("tag").toInt();
-    showMinimized();
+    Minimize();
     try {
         std::unique_ptr<DoorDialog> door(Raetsel[i].FormClass(nullptr));
         if (door->ShowModal() == mrAbort)
@@ -86,11 +75,11 @@ void TfrmAdventMain::RaetselButtonHandler(QPushButton* sender)
     } catch (...) {
         // The dialog is freed; the calendar comes back before the error is
         // reported, so the player is never left without a window.
-        showNormal();
+        Restore();
         HandleException(std::current_exception());
         return;
     }
-    showNormal();
+    Restore();
 }
 
 } // namespace app

@@ -4,17 +4,19 @@
 
 #include "app/door_table.h"
 #include "ui/controls.h"
+#include "ui/main_form.h"
 
-#include <QWidget>
 #include <array>
 
 namespace app {
 
 inline const char* const AppTitle = "Zwirnel-Adventskalender 2014";
+// The name of the desktop entry (data/<AppId>.desktop), the windows' app id.
+inline const char* const AppId = "de.zwirnel.Adventskalender";
 
-class TfrmAdventMain : public QWidget {
+class TfrmAdventMain : public ui::TMainForm {
 public:
-    explicit TfrmAdventMain(QWidget* parent = nullptr);
+    TfrmAdventMain();
 
     ui::TImage* imgKalender;
     ui::TImage* imgSterne;
@@ -25,7 +27,7 @@ public:
     TRaetselList Raetsel;
 
     // The click handler of every door button.
-    void RaetselButtonHandler(QPushButton* sender);
+    void RaetselButtonHandler(ui::TButton* sender);
 
     // Where the button of place i goes.
     static ui::TRect ButtonPlace(int i);

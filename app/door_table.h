@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 
-class QPushButton;
 class QWidget;
+namespace ui {
+class TButton;
+}
 
 namespace app {
 
@@ -30,7 +32,7 @@ struct TRaetsel {
     int Index = 0;
     std::string Caption;
     TFormClass FormClass = nullptr;
-    QPushButton* Button = nullptr;
+    ui::TButton* Button = nullptr;
 };
 
 constexpr int DoorCount = 24;

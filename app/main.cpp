@@ -2,10 +2,6 @@
 #include "app/advent_main.h"
 #include "doors/action/sprites.h"
 #include "ui/application.h"
-#include "ui/pictures.h"
-
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -14,8 +10,8 @@ int main(int argc, char** argv)
     doors::InitSpriteModule();
     ui::TApplication app(argc, argv);
     ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
-    if (ui::HasResourcePicture("ICON"))
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::LoadResourcePicture("ICON"))));
+    ui::SetDesktopEntry(QString::fromUtf8(app::AppId));
+    ui::SetApplicationIcon("ICON");
 
     app::TfrmAdventMain frmAdventMain;
     ui::SetMainForm(&frmAdventMain);

@@ -2,10 +2,19 @@
 
 #include "ui/keys.h"
 
+#include "ui/pictures.h"
+
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWindow>
+#include <memory>
 
 namespace ui {
 
@@ -22,6 +31,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // empties the cache (see DoorDialog). Two megabytes hold what one window
     // needs many times over.
     QPixmapCache::setCacheLimit(2048);
+    // Our own style and palette, not the desktop's: a dark scheme must not
+    // turn a door's rules white on its light panel.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(ProgramPalette());
 }
 
 TApplication::~TApplication() = default;
@@ -59,7 +72,61 @@ void SetApplicationTitle(const QString& title)
     QApplication::setApplicationName(title);
 }
 
+void SetDesktopEntry(const QString& id) { QGuiApplication::setDesktopFileName(id); }
+
+void SetApplicationIcon(const char* pictureName)
+{
+    if (HasResourcePicture(pictureName))
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadResourcePicture(pictureName))));
+}
+
+const QPalette& ProgramPalette()
+{
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion->standardPalette();
+    }();
+    return palette;
+}
+
+bool NativeWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void KeepOver(QWidget* window, QWidget* over)
+{
+    if (!NativeWayland())
+        return;
+    if (!over)
+        over = QApplication::activeWindow() ? QApplication::activeWindow() : MainForm();
+    if (!over || over == window || !over->windowHandle())
+        return;
+    window->winId(); // makes the native window, so it can be told its parent
+    window->windowHandle()->setTransientParent(over->windowHandle());
+}
+
 QWidget* MainForm() { return g_mainForm; }
+
+namespace {
+void centerOnArea(QWidget* window, const QRect& area)
+{
+    if (!area.isValid())
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+} // namespace
+
+void CenterOnScreen(QWidget* window)
+{
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        centerOnArea(window, s->availableGeometry());
+}
+
+void CenterOn(QWidget* window, const QWidget* other)
+{
+    // A minimised window still has the place it will come back to.
+    centerOnArea(window, other->normalGeometry().isValid() ? other->normalGeometry() : other->geometry());
+}
 void SetMainForm(QWidget* w) { g_mainForm = w; }
 
 void HandleException(std::exception_ptr e)
@@ -86,6 +153,8 @@ void ShowMessage(const QString& text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, g_title, text, QMessageBox::Ok);
+    box.setPalette(ProgramPalette());
+    KeepOver(&box);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -24,10 +25,37 @@ public:
 
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
+// The name of the program's desktop entry (without ".desktop"): on Wayland
+// it is the windows' app id, by which docks and task bars show the
+// program's own icon and name.
+void SetDesktopEntry(const QString& id);
+// The icon of every window, a picture of the built-in resources.
+void SetApplicationIcon(const char* pictureName);
+
+// The program's own look: the Fusion style with its light palette, whatever
+// colour scheme the desktop has. The doors fix every colour they show, so
+// nothing of a dark scheme may leak in: every window of ours takes this
+// palette, and clBtnFace is its button colour.
+const QPalette& ProgramPalette();
+
+// Whether the program runs as a native Wayland client. There no window can
+// restore itself from minimised, no program may move the pointer, and the
+// compositor places every window.
+bool NativeWayland();
+// On Wayland, makes a window about to be shown a transient of `over` (or of
+// the program's active window), so the compositor places it above that;
+// elsewhere windows keep their own place.
+void KeepOver(QWidget* window, QWidget* over = nullptr);
 
 // The calendar window; doors that open centred on it use its normal geometry.
 QWidget* MainForm();
 void SetMainForm(QWidget* w);
+
+// Moves a window so that its frame is centred on the primary screen's
+// available area, or on the normal geometry of another window. Where the
+// window system places windows itself (Wayland), this changes nothing.
+void CenterOnScreen(QWidget* window);
+void CenterOn(QWidget* window, const QWidget* other);
 
 // The default error handler: shows the error's text in a message box.
 void HandleException(std::exception_ptr e);

@@ -31,6 +31,10 @@ QPalette PaletteWithBackground(const QPalette& base, TColor c)
 // ---------------------------------------------------------------------------
 
 namespace {
+// The doors know the left, right and middle buttons; a mouse's other
+// buttons (back, forward and the like) do nothing in them.
+bool known(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton; }
+
 TMouseButton buttonOf(Qt::MouseButton b)
 {
     if (b == Qt::RightButton)
@@ -61,6 +65,13 @@ TShiftState shiftOf(const QMouseEvent* e)
 }
 } // namespace
 
+namespace {
+ScreenPointer* g_pointer = nullptr;
+}
+
+ScreenPointer::ScreenPointer() : previous_(g_pointer) { g_pointer = this; }
+ScreenPointer::~ScreenPointer() { g_pointer = previous_; }
+
 TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void TGraphicControl::SetCursor(TCursor cursor)
@@ -68,16 +79,25 @@ void TGraphicControl::SetCursor(TCursor cursor)
     setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TGraphicControl::SetCursorPos(int x, int y) { QCursor::setPos(screen(), mapToGlobal(QPoint(x, y))); }
+void TGraphicControl::SetCursorPos(int x, int y)
+{
+    const QPoint global = mapToGlobal(QPoint(x, y));
+    if (g_pointer)
+        g_pointer->SetPos(global);
+    else if (!NativeWayland())
+        QCursor::setPos(screen(), global);
+}
 
 TPoint TGraphicControl::CursorPos() const
 {
-    const QPoint p = mapFromGlobal(QCursor::pos(screen()));
+    const QPoint p = mapFromGlobal(g_pointer ? g_pointer->Pos() : QCursor::pos(screen()));
     return Point(p.x(), p.y());
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* e)
 {
+    if (!known(e->button()))
+        return;
     if (OnMouseDown) {
         const QPoint p = e->position().toPoint();
         Handled([&] { OnMouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
@@ -94,6 +114,8 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent* e)
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (!known(e->button()))
+        return;
     // A click is a press and release of the left button over the control.
     const bool click = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     QPointer<TGraphicControl> self(this);
@@ -128,6 +150,9 @@ void FlushPaintBoxes()
 TPaintBox::TPaintBox(QWidget* parent) : TGraphicControl(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The playing area can hold the keyboard focus, so it need not rest on
+    // a button.
+    setFocusPolicy(Qt::StrongFocus);
     screen_.Canvas.OnChange = [this] { drawn(); };
 }
 
@@ -492,6 +517,7 @@ TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::f
 {
     setGeometry(b.Left, b.Top, b.Width(), b.Height());
     setAutoDefault(false);
+    setFocusPolicy(Qt::TabFocus);
     OnClick = std::move(onClick);
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)

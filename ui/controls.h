@@ -22,6 +22,23 @@ using MouseMoveHandler = std::function<void(TShiftState, int x, int y)>;
 // The mouse pointer over a control.
 enum TCursor { crDefault, crHandPoint };
 
+// The screen's mouse pointer, in screen coordinates: the window system's,
+// unless a test puts one of its own in place for as long as that lives (one
+// that stays put, say, as the pointer does on Wayland, where no program may
+// move it).
+class ScreenPointer {
+public:
+    ScreenPointer();
+    virtual ~ScreenPointer();
+    ScreenPointer(const ScreenPointer&) = delete;
+    ScreenPointer& operator=(const ScreenPointer&) = delete;
+    virtual QPoint Pos() const = 0;
+    virtual void SetPos(const QPoint& global) = 0;
+
+private:
+    ScreenPointer* previous_;
+};
+
 // A control that raises the mouse events of the window descriptions in its
 // own coordinates: OnMouseDown, OnMouseMove (also without a button held),
 // OnMouseUp and OnClick.
@@ -32,8 +49,9 @@ public:
 
     // The mouse pointer's shape over the control.
     void SetCursor(TCursor cursor);
-    // Moves the mouse pointer on the screen onto (x, y) of the control, and
-    // where the pointer is now, in the control's coordinates.
+    // Moves the mouse pointer on the screen onto (x, y) of the control,
+    // where the window system allows it (Wayland does not), and where the
+    // pointer is now, in the control's coordinates.
     void SetCursorPos(int x, int y);
     TPoint CursorPos() const;
 
@@ -85,6 +103,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Taking or losing the focus changes nothing on the screen.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void drawn();
@@ -222,6 +243,8 @@ public:
 };
 
 // A push button; the standard height is 25. OnClick runs when it is pressed.
+// Tab reaches it, but a click does not leave the focus on it, so a later
+// Space or Enter meant for the game never presses it again.
 class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, const TRect& bounds, const QString& caption, std::function<void()> onClick = {});

@@ -7,9 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmapCache>
-#include <QScreen>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -22,6 +22,7 @@ DoorDialog::DoorDialog(QWidget* owner, int clientWidth, int clientHeight, TPosit
 {
     setFixedSize(clientWidth, clientHeight);
     setWindowTitle(ApplicationTitle());
+    setPalette(ProgramPalette());
     setAutoFillBackground(true);
 }
 
@@ -38,7 +39,28 @@ void DoorDialog::SetColor(TColor c) { setPalette(PaletteWithBackground(palette()
 int DoorDialog::ShowModal()
 {
     modalResult_ = mrNone;
+    // On Wayland a door is a transient dialog of the calendar, placed over it.
+    KeepOver(this, MainForm());
     return exec();
+}
+
+void DoorDialog::SetActiveControl(QWidget* control) { activeControl_ = control; }
+
+QWidget* DoorDialog::playingArea() const
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* w : controls) {
+        if (!w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        auto* line = qobject_cast<QLineEdit*>(w);
+        auto* text = qobject_cast<QPlainTextEdit*>(w);
+        if ((line && !line->isReadOnly()) || (text && !text->isReadOnly()))
+            return w;
+    }
+    for (QWidget* w : controls)
+        if (dynamic_cast<TPaintBox*>(w) && w->isVisibleTo(this))
+            return w;
+    return nullptr;
 }
 
 void DoorDialog::SetModalResult(int result)
@@ -78,7 +100,7 @@ void DoorDialog::closeModal()
 QAction* DoorDialog::AddAction(int shortcut, std::function<void()> onExecute)
 {
     auto* a = new QAction(this);
-    a->setShortcut(ShortCutToKey(shortcut));
+    a->setShortcuts(ShortCutToKeys(shortcut));
     a->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(a, &QAction::triggered, this, [fn = std::move(onExecute)] { Handled(fn); });
     addAction(a);
@@ -89,17 +111,14 @@ void DoorDialog::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
         leftProgram_ = false;
-        QRect centre;
         if (position_ == poMainFormCenter && MainForm())
-            centre = MainForm()->normalGeometry().isValid() ? MainForm()->normalGeometry() : MainForm()->geometry();
-        else if (QScreen* s = QGuiApplication::primaryScreen())
-            centre = s->availableGeometry();
-        if (centre.isValid()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(centre.center());
-            move(frame.topLeft());
-        }
+            CenterOn(this, MainForm());
+        else
+            CenterOnScreen(this);
         Handled([this] { FormShow(); });
+        // The focus the window gets once it is active.
+        QWidget* focus = activeControl_ ? activeControl_.data() : playingArea();
+        (focus ? focus : this)->setFocus(Qt::ActiveWindowFocusReason);
     }
     QDialog::showEvent(e);
 }

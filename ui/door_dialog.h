@@ -6,6 +6,7 @@
 #include "ui/types.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -40,6 +41,12 @@ public:
     // scShift, scCtrl, scAlt) that runs the handler while the dialog is active.
     QAction* AddAction(int shortcut, std::function<void()> onExecute);
 
+    // The control that has the keyboard focus when the door opens. A door
+    // that names none opens with the focus on its playing area: the first
+    // field the player types into, else its first paint box; never on a
+    // button, which Space would press.
+    void SetActiveControl(QWidget* control);
+
 protected:
     // Run each time the window becomes visible.
     virtual void FormShow() {}
@@ -59,6 +66,8 @@ protected:
 
 private:
     void closeModal();
+    QWidget* playingArea() const;
+    QPointer<QWidget> activeControl_;
     int modalResult_ = mrNone;
     bool closePending_ = false;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 #include "ui/graphics.h"
 
+#include "ui/application.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ QFont FontPt(const std::string& name, int sizePt, int style)
 TColor ColorToRGB(TColor c)
 {
     if (c & clSystemFlag) {
-        QColor q = qApp ? QApplication::palette().color(QPalette::Button) : QColor(240, 240, 240);
+        const QColor q = ProgramPalette().color(QPalette::Button);
         return RGB(q.red(), q.green(), q.blue());
     }
     return c & 0xFFFFFF;

@@ -62,6 +62,18 @@ QKeySequence ShortCutToKey(int shortcut)
     return QKeySequence(key | mods);
 }
 
+QList<QKeySequence> ShortCutToKeys(int shortcut)
+{
+    QList<QKeySequence> keys;
+    const QKeySequence key = ShortCutToKey(shortcut);
+    if (key.isEmpty())
+        return keys;
+    keys << key;
+    if ((shortcut & 0xFF) == VK_RETURN)
+        keys << QKeySequence(QKeyCombination(key[0].keyboardModifiers(), Qt::Key_Enter));
+    return keys;
+}
+
 int16_t GetAsyncKeyState(int vk)
 {
     if (vk < 0 || vk > 255)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <cstdint>
 
 namespace ui {
@@ -20,6 +21,9 @@ int QtKeyForVk(int vk);
 int VkForQtKey(int qtKey);
 // The key sequence of a shortcut value (37 = Left, 49222 = Ctrl+Alt+F).
 QKeySequence ShortCutToKey(int shortcut);
+// Every key sequence that gives a shortcut value: the keypad's Enter is the
+// same key to the program as the main one (13 is either Enter).
+QList<QKeySequence> ShortCutToKeys(int shortcut);
 
 // Windows' GetAsyncKeyState: bit 15 set while the key is held, bit 0 set when
 // it went down since the last call for that key. The application object feeds

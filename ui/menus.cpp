@@ -9,15 +9,7 @@ namespace ui {
 TMenuItem::TMenuItem(QObject* parent, const QString& caption, int shortcut, std::function<void()> onClick)
     : QAction(caption, parent)
 {
-    QList<QKeySequence> keys;
-    if (const QKeySequence key = ShortCutToKey(shortcut); !key.isEmpty())
-        keys << key;
-    // The keypad's Enter is the same key to the program as the main one.
-    if ((shortcut & 0xFF) == VK_RETURN) {
-        const Qt::KeyboardModifiers mods = keys.isEmpty() ? Qt::NoModifier : keys.first()[0].keyboardModifiers();
-        keys << QKeySequence(QKeyCombination(mods, Qt::Key_Enter));
-    }
-    setShortcuts(keys);
+    setShortcuts(ShortCutToKeys(shortcut));
     setShortcutContext(Qt::WindowShortcut);
     QObject::connect(this, &QAction::triggered, this, [fn = std::move(onClick)] {
         if (fn)

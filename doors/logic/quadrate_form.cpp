@@ -42,6 +42,9 @@ TfrmQuadrate::TfrmQuadrate(QWidget* owner) : DoorDialog(owner, ClientWidth, Clie
         t->OnMouseUp = [this, t](TMouseButton b, TShiftState s, int x, int y) { I1U(t, b, s, x, y); };
         I[size_t(k)] = t;
     }
+    // The tiles are played on with the mouse alone; the keys rest on the
+    // board that holds them.
+    SetActiveControl(Panel5);
 }
 
 void TfrmQuadrate::FormShow()

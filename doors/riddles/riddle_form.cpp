@@ -151,9 +151,8 @@ TfrmMaerchen::TfrmMaerchen(QWidget* owner)
     edLoesung = AnswerField(Bounds(664, 296, 297, 24));
     btnCheck = CheckButton(Bounds(832, 328, 129, 25), "Überprüfen", false);
     btnCheck->OnClick = [this] { btnCheckClick(); };
+    SetActiveControl(edLoesung);
 }
-
-void TfrmMaerchen::FormShow() { edLoesung->setFocus(); }
 
 TfrmDoctor::TfrmDoctor(QWidget* owner) : RiddleDoor(owner, 716, 303, poScreenCenter, clWhite, "Doctor", "doctor")
 {

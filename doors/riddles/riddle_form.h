@@ -103,9 +103,6 @@ public:
     ui::TEdit* edLoesung;
     ui::TButton* btnCheck;
     void btnCheckClick() { check(); }
-
-protected:
-    void FormShow() override;
 };
 
 // "Doctor": the date that opens the door.

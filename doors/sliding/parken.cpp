@@ -384,9 +384,18 @@ bool Parken::pickUp(ui::TMouseButton button, int x, int y)
         dragging = true;
         blockedLow = blockedHigh = false;
         last = ui::Point(v.rect.Left + v.width / 2, v.rect.Top + v.height / 2);
+        offset = ui::Point(0, 0);
         return true;
     }
     return false;
+}
+
+void Parken::grabbedAt(ui::TPoint pointer)
+{
+    if (!dragging)
+        return;
+    offset = ui::Point(last.X - pointer.X, last.Y - pointer.Y);
+    last = pointer;
 }
 
 void Parken::targetCell(const Tvehicle& v, int x, int y, int& col, int& row) const
@@ -432,7 +441,7 @@ void Parken::dragTo(int x, int y, const Stepped& stepped)
     last = ui::Point(x, y);
     const Tvehicle& v = current.vehicle(selected);
     int col = 0, row = 0;
-    targetCell(v, x, y, col, row);
+    targetCell(v, x + offset.X, y + offset.Y, col, row);
     const int to = v.horizontal() ? col : row;
     const int from = v.horizontal() ? v.col : v.row;
     if (to < 1 || to == from)

@@ -138,7 +138,8 @@ public:
     bool dragging = false;
     bool blockedLow = false, blockedHigh = false;
     int selected = 0;
-    ui::TPoint last; // the last pointer position that counted
+    ui::TPoint last;   // the last pointer position that counted
+    ui::TPoint offset; // from the pointer to the dragged vehicle's centre
     int stepDirection = pdLeft;
 
     // A vehicle moved one cell in this direction (its board cells, col, row
@@ -155,6 +156,11 @@ public:
     // button only). The pointer is then taken to the vehicle's centre, which
     // becomes the last position.
     bool pickUp(ui::TMouseButton button, int x, int y);
+    // Where the pointer really is once it was to be taken to the centre:
+    // there, unless the window system keeps programs from moving it. The
+    // drag then measures from here, so the vehicle keeps its place under
+    // the pointer.
+    void grabbedAt(ui::TPoint pointer);
     // The pointer moved while dragging: the vehicle follows along its own
     // direction, one cell at a time, as far as the way is free.
     void dragTo(int x, int y, const Stepped& stepped);

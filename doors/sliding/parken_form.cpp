@@ -195,8 +195,10 @@ void TfrmParken::drawStep(const Tvehicle& v, int direction)
 
 void TfrmParken::PB1MD(TMouseButton button, TShiftState, int x, int y)
 {
-    if (game_.pickUp(button, x, y))
+    if (game_.pickUp(button, x, y)) {
         PB1->SetCursorPos(game_.last.X, game_.last.Y);
+        game_.grabbedAt(PB1->CursorPos());
+    }
 }
 
 void TfrmParken::PB1MM(TShiftState, int x, int y)

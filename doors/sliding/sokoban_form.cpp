@@ -31,6 +31,9 @@ TfrmSokoban::TfrmSokoban(QWidget* owner) : DoorDialog(owner, ClientWidth, Client
     AddAction(VK_UP, [this] { x5Click(); });
     AddAction(VK_DOWN, [this] { x2Click(); });
 
+    // The window's active control: the keys go to the warehouse.
+    SetActiveControl(Panel1);
+
     levels_ = LevelText("Lager", LoadLines("sokoban"));
     game_.level = 52;
     wall_.LoadFromResourceID(3779);

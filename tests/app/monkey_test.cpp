@@ -220,7 +220,7 @@ TEST_P(DoorMonkey, SurvivesRandomPlay)
     TfrmAdventMain calendar;
     SetMainForm(&calendar);
     calendar.show();
-    QPushButton* button = nullptr;
+    TButton* button = nullptr;
     for (const TRaetsel& r : calendar.Raetsel)
         if (r.Index == row)
             button = r.Button;

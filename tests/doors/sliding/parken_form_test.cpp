@@ -157,6 +157,48 @@ TEST(TfrmParken, PickingUpPutsThePointerOnTheVehiclesCentre)
     Release(f.PB1, 323, 203);
 }
 
+namespace {
+// A pointer that no program can move, as on Wayland: it is where the player
+// holds it.
+class StuckPointer : public ScreenPointer {
+public:
+    QPoint at;
+    QPoint Pos() const override { return at; }
+    void SetPos(const QPoint&) override {}
+};
+} // namespace
+
+TEST(TfrmParken, WhereThePointerCannotBeMovedAPressAnywhereOnACarDragsItCellByCell)
+{
+    // The dark grey car 3 lies across row 6 from column 1, the pink car 2
+    // stands in column 1 from row 2, the green car 4 in column 2 from row 3.
+    // Each is pressed near one end and dragged one cell along, in small
+    // steps: it moves exactly one cell.
+    struct Case {
+        int n, dx, dy;    // the car, the drag's direction
+        int gripX, gripY; // where it is pressed, from its top-left corner
+    } cases[] = {{3, 1, 0, 6, 40}, {2, 0, 1, 40, 4}, {4, 0, -1, 40, 150}};
+    for (const Case& k : cases) {
+        TfrmParken f(nullptr);
+        ShowActive(&f);
+        StuckPointer pointer;
+        const Tvehicle& v = f.game().current.vehicle(k.n);
+        const int col = v.col, row = v.row, cell = f.game().current.cell;
+        QPoint p(v.rect.Left + k.gripX, v.rect.Top + k.gripY);
+        pointer.at = f.PB1->mapToGlobal(p);
+        Press(f.PB1, p.x(), p.y());
+        ASSERT_TRUE(f.game().dragging);
+        for (int moved = 0; moved < cell; moved += 8) {
+            p += QPoint(8 * k.dx, 8 * k.dy);
+            pointer.at = f.PB1->mapToGlobal(p);
+            Move(f.PB1, p.x(), p.y());
+            EXPECT_LE(std::abs(v.col - col) + std::abs(v.row - row), 1) << "car " << k.n << " jumped";
+        }
+        Release(f.PB1, p.x(), p.y());
+        EXPECT_EQ(QPoint(v.col, v.row), QPoint(col + k.dx, row + k.dy)) << "car " << k.n;
+    }
+}
+
 TEST(TfrmParken, OtherButtonsAndEmptyCellsStartNothing)
 {
     TfrmParken f(nullptr);
