@@ -19,7 +19,8 @@ PACKAGES = g++ make cmake pkg-config \
            libjpeg62-turbo-dev libgif-dev libqrencode-dev zbar-tools \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation2 \
-           dpkg-dev desktop-file-utils appstream
+           dpkg-dev desktop-file-utils appstream \
+           qt6-wayland weston xvfb
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
