@@ -1,7 +1,7 @@
 # Zwirnel-Adventskalender: set-up, build, run, test and benchmark.
 #   make run    installs missing packages, builds, starts the calendar
 #   make test   installs missing packages, builds, runs every test (headless)
-#   make build  builds build/adventskalender
+#   make build  builds build/adventskalender (configuring build/ first where needed)
 #   make bench  installs missing packages, builds, runs the benchmarks
 #   make install   installs the calendar below PREFIX (/usr/local), honouring DESTDIR
 #   make package   builds the Debian package build/adventskalender_<version>_<arch>.deb
@@ -24,24 +24,49 @@ PACKAGES = g++ make cmake pkg-config \
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test bench clean asan install package check-package fuzz monkey
+# Prints those of PACKAGES that are not installed (nothing without dpkg).
+missing_packages = command -v dpkg-query >/dev/null || exit 0; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || printf ' %s' $$p; \
+	done
+
+.PHONY: deps configure build run test bench clean asan install package check-package fuzz monkey
+
+# The targets one after the other: deps installs what the configure needs.
+.NOTPARALLEL:
 
 deps:
-	@missing=""; \
-	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
-	done; \
+	@missing="$$($(missing_packages))"; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# Configuring. Only a configure that finished writes $(BUILD)/Makefile, so a
+# build folder whose configure failed (it has CMakeCache.txt, no Makefile) is
+# configured again. CMake's output goes to $(BUILD)/configure.log; when the
+# configure fails for want of packages, one line says what to run.
+configure: $(BUILD)/Makefile
 
-build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+$(BUILD)/Makefile:
+	@mkdir -p $(BUILD)
+	@if cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >$(BUILD)/configure.log 2>&1; then \
+	  cat $(BUILD)/configure.log; \
+	else \
+	  missing="$$($(missing_packages))"; \
+	  if [ -n "$$missing" ]; then \
+	    echo "Packages are missing ($${missing# }): run 'make deps', or 'make run' or 'make test', which install them (CMake's output: $(BUILD)/configure.log)"; \
+	  else \
+	    cat $(BUILD)/configure.log; \
+	    echo "Configuring $(BUILD) failed (CMake's output: $(BUILD)/configure.log)"; \
+	  fi; \
+	  exit 1; \
+	fi
+
+# TARGET builds one target only (for example TARGET=logic_tests).
+build: configure
+	cmake --build $(BUILD) -j $(JOBS) $(if $(TARGET),--target $(TARGET))
 
 run: deps build
 	./$(BUILD)/adventskalender
