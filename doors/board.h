@@ -12,6 +12,8 @@
 // so every door names its rounding.
 #pragma once
 
+#include "ui/types.h"
+
 #include <cassert>
 
 namespace doors {
@@ -123,6 +125,11 @@ struct BoardGeometry {
 
     constexpr int left(int c) const { return x0 + (c - 1) * cell; }
     constexpr int top(int r) const { return y0 + (r - 1) * cell; }
+    // The pixels of cell (c, r).
+    constexpr ui::TRect cellRect(int c, int r) const { return ui::Bounds(left(c), top(r), cell, cell); }
+    // The cell's outline: one pixel more to the right and below, so that
+    // neighbouring cells drawn with a pen share their border lines.
+    constexpr ui::TRect cellOutline(int c, int r) const { return ui::Bounds(left(c), top(r), cell + 1, cell + 1); }
     constexpr int columnAt(int x) const { return toCell(x - x0); }
     constexpr int rowAt(int y) const { return toCell(y - y0); }
 

@@ -603,6 +603,12 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     changed();
 }
 
+void TCanvas::TextOutCentered(const TRect& box, const std::string& text)
+{
+    TextOut(box.Left + box.Width() / 2 - TextWidth(text) / 2, box.Top + box.Height() / 2 - TextHeight(text) / 2,
+            text);
+}
+
 int TCanvas::TextWidth(const QString& text) const { return font().metrics.horizontalAdvance(text); }
 
 int TCanvas::TextHeight(const QString&) const { return font().metrics.height(); }

@@ -115,6 +115,9 @@ public:
     void TextOut(int x, int y, const QString& text);
     void TextOut(int x, int y, const std::string& text) { TextOut(x, y, QString::fromStdString(text)); }
     void TextOut(int x, int y, const char* text) { TextOut(x, y, QString::fromUtf8(text)); }
+    // Text centred in a box: its top left corner at the box's centre less
+    // half the text's width and height (all divisions towards zero).
+    void TextOutCentered(const TRect& box, const std::string& text);
     int TextWidth(const QString& text) const;
     int TextWidth(const std::string& text) const { return TextWidth(QString::fromStdString(text)); }
     int TextWidth(const char* text) const { return TextWidth(QString::fromUtf8(text)); }

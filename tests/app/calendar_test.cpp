@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
+#include <memory>
 #include <stdexcept>
 #include <typeindex>
 
@@ -218,20 +219,46 @@ TEST_F(Launch, ADoorThatFailsIsReportedAndTheCalendarComesBack)
     EXPECT_EQ(g_alive, 0);
 }
 
+// Each row of the door table makes a dialog of its own door's class.
+namespace {
+struct DoorRow {
+    const char* caption;
+    std::type_index form;
+};
+const DoorRow doorRows[DoorCount] = {
+    {"Geschenke", typeid(doors::TfrmVexed)},     {"Quadrate", typeid(doors::TfrmQuadrate)},
+    {"Diamanten", typeid(doors::TfrmDigger)},    {"Test", typeid(doors::TfrmWichtelTest)},
+    {"Puzzle", typeid(doors::TfrmPuzzle)},       {"Walze", typeid(doors::TfrmRubik3)},
+    {"Licht", typeid(doors::TfrmAkari)},         {"Ziffern", typeid(doors::TfrmPiFehler)},
+    {"Lager", typeid(doors::TfrmSokoban)},       {"512", typeid(doors::Tfrm2048)},
+    {"Kubus", typeid(doors::TfrmSudokubus)},     {"Muster", typeid(doors::TfrmMuster)},
+    {"Tannenbaum", typeid(doors::TfrmPentomino)}, {"Warehouse", typeid(doors::TfrmLabyrinth)},
+    {"Weisheit", typeid(doors::TfrmAlberti)},    {"Parkhaus", typeid(doors::TfrmParken)},
+    {"Zahlen", typeid(doors::TfrmZahlenraten)},  {"Kendoku", typeid(doors::TfrmKendoku)},
+    {"Kugel", typeid(doors::TfrmVier)},          {"Code", typeid(doors::TfrmQRCode)},
+    {"Märchen", typeid(doors::TfrmMaerchen)},    {"Loyd-Puzzle", typeid(doors::TfrmLoyd)},
+    {"Doctor", typeid(doors::TfrmDoctor)},       {"Weihnachten", typeid(doors::TfrmSchiebebild)},
+};
+
+class DoorTableRow : public ::testing::TestWithParam<int> {};
+} // namespace
+
+TEST_P(DoorTableRow, MakesTheDialogOfItsDoor)
+{
+    const int row = GetParam();
+    EXPECT_STREQ(RaetselDefs[size_t(row)].Caption, doorRows[row].caption);
+    std::unique_ptr<DoorDialog> door(RaetselDefs[size_t(row)].FormClass(nullptr));
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(std::type_index(typeid(*door)) == doorRows[row].form) << "made a " << typeid(*door).name();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDoor, DoorTableRow, ::testing::Range(0, DoorCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return DoorTestName(info.param); });
+
 TEST_F(Launch, RealDoorsOpenAsTheirClassAndClose)
 {
     // Every door of the table opens from its button as the class of its row
     // and closes with its close box; none may report an error on the way.
-    const std::type_index classes[DoorCount] = {
-        typeid(doors::TfrmVexed),     typeid(doors::TfrmQuadrate),   typeid(doors::TfrmDigger),
-        typeid(doors::TfrmWichtelTest), typeid(doors::TfrmPuzzle),  typeid(doors::TfrmRubik3),
-        typeid(doors::TfrmAkari),     typeid(doors::TfrmPiFehler),   typeid(doors::TfrmSokoban),
-        typeid(doors::Tfrm2048),      typeid(doors::TfrmSudokubus),  typeid(doors::TfrmMuster),
-        typeid(doors::TfrmPentomino), typeid(doors::TfrmLabyrinth),  typeid(doors::TfrmAlberti),
-        typeid(doors::TfrmParken),    typeid(doors::TfrmZahlenraten), typeid(doors::TfrmKendoku),
-        typeid(doors::TfrmVier),      typeid(doors::TfrmQRCode),     typeid(doors::TfrmMaerchen),
-        typeid(doors::TfrmLoyd),      typeid(doors::TfrmDoctor),     typeid(doors::TfrmSchiebebild),
-    };
     frm.Raetsel = [&] {
         TRaetselList list = frm.Raetsel;
         for (TRaetsel& r : list)
@@ -254,7 +281,7 @@ TEST_F(Launch, RealDoorsOpenAsTheirClassAndClose)
         // finds no door, instead of closing the next one.
         Settle();
         EXPECT_TRUE(looked) << door.Caption;
-        EXPECT_TRUE(opened == classes[door.Index]) << door.Caption << " opened as " << opened.name();
+        EXPECT_TRUE(opened == doorRows[door.Index].form) << door.Caption << " opened as " << opened.name();
     }
     EXPECT_TRUE(rec.messages.empty());
 }

@@ -1,6 +1,5 @@
 // The "Kugel" dialog: its window, the drawing of the maze, the arrow keys
 // with the roll drawn cell by cell, the reset, and the maze solved by keys.
-#include "app/door_table.h"
 #include "doors/action/vier_form.h"
 #include "support/testing.h"
 #include "ui/clock.h"
@@ -9,7 +8,6 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,13 +80,6 @@ TEST_F(VierDialog, WindowAsDescribed)
     EXPECT_EQ(ball(f), std::make_pair(2, 9));
     EXPECT_EQ(f.game().moves, 0);
     EXPECT_EQ(f.cellSize(), kCell);
-}
-
-TEST_F(VierDialog, TheCalendarOpensThisDoorAsKugel)
-{
-    EXPECT_STREQ(app::RaetselDefs[18].Caption, "Kugel");
-    std::unique_ptr<DoorDialog> door(app::RaetselDefs[18].FormClass(nullptr));
-    EXPECT_NE(dynamic_cast<TfrmVier*>(door.get()), nullptr);
 }
 
 TEST_F(VierDialog, DrawsTheMazeTheBallAndTheTarget)

@@ -163,13 +163,6 @@ TEST(TfrmRubik3, WindowAsDescribed)
     }
 }
 
-TEST(TfrmRubik3, TheCalendarOpensThisDoorAsWalze)
-{
-    EXPECT_STREQ(app::RaetselDefs[5].Caption, "Walze");
-    std::unique_ptr<DoorDialog> door(app::RaetselDefs[5].FormClass(nullptr));
-    EXPECT_NE(dynamic_cast<TfrmRubik3*>(door.get()), nullptr);
-}
-
 TEST(TfrmRubik3, TheImageShowsTheSolvedPuzzleOnATransparentWhite)
 {
     TfrmRubik3 f(nullptr);

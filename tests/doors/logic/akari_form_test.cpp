@@ -1,6 +1,5 @@
 // The "Licht" dialog: its window, the drawing of the board and its lamps,
 // clicks on cells and margins, the reset, and the board solved by clicks.
-#include "app/door_table.h"
 #include "doors/logic/akari_form.h"
 #include "support/testing.h"
 #include "ui/pictures.h"
@@ -104,13 +103,6 @@ TEST(TfrmAkari, WindowAsDescribed)
     Settle();
     EXPECT_FALSE(f.Memo1->verticalScrollBar()->isVisible());
     EXPECT_EQ(f.Memo1->document()->lineCount(), 28);
-}
-
-TEST(TfrmAkari, TheCalendarOpensThisDoorAsLicht)
-{
-    EXPECT_STREQ(app::RaetselDefs[6].Caption, "Licht");
-    std::unique_ptr<DoorDialog> door(app::RaetselDefs[6].FormClass(nullptr));
-    EXPECT_NE(dynamic_cast<TfrmAkari*>(door.get()), nullptr);
 }
 
 TEST(TfrmAkari, TheLampIsABulbOnAWhiteBackground)

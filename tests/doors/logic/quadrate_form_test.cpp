@@ -1,7 +1,6 @@
 // The "Quadrate" dialog: its window, the tile sheet and its sample points,
 // turning with the right button, dragging into the frame, the count of
 // mismatches, and a full board put together with the mouse.
-#include "app/door_table.h"
 #include "doors/logic/quadrate_form.h"
 #include "doors/logic/quadrate_sheet.h"
 #include "quadrate_solver.h"
@@ -9,7 +8,6 @@
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace doors;
 using namespace ui;
@@ -77,17 +75,6 @@ TEST(TfrmQuadrate, WindowAsDescribed)
         EXPECT_EQ(f.I[size_t(k)]->size(), QSize(76, 76));
         EXPECT_EQ(f.I[size_t(k)]->cursor().shape(), Qt::PointingHandCursor);
     }
-}
-
-TEST(TfrmQuadrate, TheCalendarOpensThisDoorAsQuadrate)
-{
-    for (const app::TRaetselDef& d : app::RaetselDefs)
-        if (std::string(d.Caption) == "Quadrate") {
-            std::unique_ptr<DoorDialog> door(d.FormClass(nullptr));
-            EXPECT_NE(dynamic_cast<TfrmQuadrate*>(door.get()), nullptr);
-            return;
-        }
-    FAIL() << "no door Quadrate";
 }
 
 TEST(TfrmQuadrate, TheSheetsSamplePointsGiveTheEdgeTable)

@@ -1,6 +1,5 @@
 // The "Loyd-Puzzle" dialog: its window, the drawing, clicks on the board and
 // the end when the tiles are in order.
-#include "app/door_table.h"
 #include "doors/sliding/loyd_form.h"
 #include "loyd_solver.h"
 #include "support/testing.h"
@@ -8,7 +7,6 @@
 #include "ui/random.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace doors;
 using loyd_test::sameBoard;
@@ -58,17 +56,6 @@ TEST(TfrmLoyd, WindowAsDescribed)
     EXPECT_EQ(f.game().board[4][4], 0);
     EXPECT_EQ(f.game().moves, 0);
     EXPECT_FALSE(f.game().solved());
-}
-
-TEST(TfrmLoyd, TheCalendarOpensThisDoorAsLoydPuzzle)
-{
-    for (const app::TRaetselDef& d : app::RaetselDefs)
-        if (std::string(d.Caption) == "Loyd-Puzzle") {
-            std::unique_ptr<DoorDialog> door(d.FormClass(nullptr));
-            EXPECT_NE(dynamic_cast<TfrmLoyd*>(door.get()), nullptr);
-            return;
-        }
-    FAIL() << "no door Loyd-Puzzle";
 }
 
 TEST(TfrmLoyd, DrawsTheFrameTheTilesAndTheirNumbers)

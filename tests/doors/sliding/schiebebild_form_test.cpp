@@ -1,13 +1,11 @@
 // The "Weihnachten" dialog: its window, the pieces as drawn, dragging with
 // the mouse, the labels, and the picture put together.
-#include "app/door_table.h"
 #include "doors/sliding/schiebebild_form.h"
 #include "support/testing.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace doors;
 using namespace ui;
@@ -77,17 +75,6 @@ TEST_F(SchiebebildDialog, WindowAsDescribed)
     EXPECT_EQ(lines[8], "allen ein schönes Fest ");
     EXPECT_EQ(lines[9], "wünschen und hat dies ");
     EXPECT_EQ(lines[19], "ausgewähltes Teil.");
-}
-
-TEST_F(SchiebebildDialog, TheCalendarOpensThisDoorAsWeihnachten)
-{
-    for (const app::TRaetselDef& d : app::RaetselDefs)
-        if (std::string(d.Caption) == "Weihnachten") {
-            std::unique_ptr<DoorDialog> door(d.FormClass(nullptr));
-            EXPECT_NE(dynamic_cast<TfrmSchiebebild*>(door.get()), nullptr);
-            return;
-        }
-    FAIL() << "no door Weihnachten";
 }
 
 TEST_F(SchiebebildDialog, ThePictureIsTheChristmasSceneOf640By480)

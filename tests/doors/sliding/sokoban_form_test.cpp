@@ -1,6 +1,5 @@
 // The "Lager" dialog: its window, the warehouse as drawn, the arrow keys,
 // "Zurücksetzen", and level 52 played to its end with the keys.
-#include "app/door_table.h"
 #include "doors/sliding/sokoban_form.h"
 #include "sokoban_solver.h"
 #include "support/testing.h"
@@ -8,7 +7,6 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace doors;
 using namespace ui;
@@ -73,17 +71,6 @@ TEST(TfrmSokoban, WindowAsDescribed)
     EXPECT_EQ(f.game().lastLevel, 203);
     EXPECT_EQ(f.game().elfColumn, 14);
     EXPECT_EQ(f.game().elfRow, 11);
-}
-
-TEST(TfrmSokoban, TheCalendarOpensThisDoorAsLager)
-{
-    for (const app::TRaetselDef& d : app::RaetselDefs)
-        if (std::string(d.Caption) == "Lager") {
-            std::unique_ptr<DoorDialog> door(d.FormClass(nullptr));
-            EXPECT_NE(dynamic_cast<TfrmSokoban*>(door.get()), nullptr);
-            return;
-        }
-    FAIL() << "no door Lager";
 }
 
 TEST(TfrmSokoban, ThePicturesAre32By32)

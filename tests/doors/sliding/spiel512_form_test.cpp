@@ -1,6 +1,5 @@
 // The "512" dialog: its window, the arrow keys, the drawing, the end test in
 // every paint with its messages, and the result it closes with.
-#include "app/door_table.h"
 #include "doors/sliding/spiel512_form.h"
 #include "support/testing.h"
 #include "ui/application.h"
@@ -101,17 +100,6 @@ TEST(Tfrm2048, WindowAsDescribed)
     EXPECT_EQ(lines[13], "");
     EXPECT_EQ(lines[20], "gewählten Richtung den ");
     EXPECT_EQ(lines[23], "dem doppelten Wert.");
-}
-
-TEST(Tfrm2048, TheCalendarOpensThisDoorAs512)
-{
-    for (const app::TRaetselDef& d : app::RaetselDefs)
-        if (std::string(d.Caption) == "512") {
-            std::unique_ptr<DoorDialog> door(d.FormClass(nullptr));
-            EXPECT_NE(dynamic_cast<Tfrm2048*>(door.get()), nullptr);
-            return;
-        }
-    FAIL() << "no door 512";
 }
 
 TEST(Tfrm2048, ShowingStartsAGameWithTwoTwos)

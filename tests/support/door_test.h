@@ -1,0 +1,23 @@
+// The fixture of a door's dialog tests: every test starts from the same
+// seed with a still clock (time moves only when the test advances it, and
+// Sleep returns at once), and the messages the door shows are recorded.
+#pragma once
+
+#include "ui/application.h"
+#include "ui/clock.h"
+#include "ui/random.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class DoorTest : public ::testing::Test {
+protected:
+    explicit DoorTest(uint32_t seed = 2014) { ui::SetRandSeed(seed); }
+
+    ui::FakeClock clock;
+    ui::MessageRecorder messages;
+};
+
+} // namespace testing_support
