@@ -1,0 +1,134 @@
+// Integer rasterising with the pixel rules the doors are written against: the
+// pixels that lines, filled shapes and wide pens cover, as spans of whole
+// pixels, without antialiasing. The canvas lays them onto its picture; this
+// part knows nothing of pictures or colours.
+#pragma once
+
+#include "ui/types.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace base {
+
+using ui::TPoint;
+
+// An inclusive x range of one row; empty when first > second.
+using Span = std::pair<int, int>;
+// A shape as one span per row, from its top row down.
+using Spans = std::vector<Span>;
+
+// Peels one 4-connected layer off a convex shape: the inside of a one-pixel
+// outline.
+Spans Erode(const Spans& s);
+// The pixels of an ellipse inscribed in the box left..right, top..bottom (all
+// inclusive), sampled at pixel centres.
+Spans EllipseSpans(int left, int top, int right, int bottom);
+// A rectangle with corners rounded by ellipses of w x h.
+Spans RoundRectSpans(int left, int top, int right, int bottom, int w, int h);
+
+// The box a shape's pixels cover (inclusive): with a pen, its outline runs
+// through x1..x2-1 and a wide pen is centred on it; without a pen the filled
+// shape ends one pixel short on the right and bottom.
+struct Box {
+    int l, t, r, b;
+};
+Box OutlineBox(int x1, int y1, int x2, int y2, bool pen, int penWidth);
+
+// The pixels a pen of width w covers around one point: rows of spans
+// relative to the point, from row `lo` down; round for wide pens.
+struct Stamp {
+    int lo = 0;
+    std::vector<Span> rows;
+};
+const Stamp& PenStamp(int w);
+
+// The pixels of a line from (x0, y0) to (x1, y1) (Bresenham), the end pixel
+// only when asked for: plot(x, y) for each.
+template <class Plot>
+void WalkLine(int x0, int y0, int x1, int y1, bool withEnd, Plot&& plot)
+{
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0, y = y0;
+    while (true) {
+        if (x == x1 && y == y1) {
+            if (withEnd)
+                plot(x, y);
+            break;
+        }
+        plot(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// The inside of a polygon by the even-odd rule, a pixel belonging to it when
+// its centre does: fill(y, x1, x2) for each inclusive span of the rows
+// ymin..ymax-1.
+template <class Fill>
+void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fill);
+
+// Cubic Bezier segments (the start point, then three points a segment) as
+// the points of a polyline, each a whole pixel, none twice in a row.
+std::vector<TPoint> FlattenBezier(const std::vector<TPoint>& pts);
+
+// A 4-connected flood fill over a w x h grid from (x, y): every cell that
+// `fillable` accepts and that is joined to the start by such cells gets
+// `set`. Nothing when the start is outside or not fillable.
+template <class Fillable, class Set>
+void FloodFill4(int w, int h, int x, int y, Fillable&& fillable, Set&& set);
+
+// ---------------------------------------------------------------------------
+
+// The first whole pixel whose centre lies at or right of x.
+inline int CeilHalf(double x) { return int(std::ceil(x - 0.5)); }
+// Where the polygon's edges cross the horizontal line y = yc, left to right.
+std::vector<double> RowCrossings(const std::vector<TPoint>& pts, double yc);
+
+template <class Fill>
+void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fill)
+{
+    for (int y = ymin; y < ymax; ++y) {
+        const std::vector<double> xs = RowCrossings(pts, y + 0.5);
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            fill(y, CeilHalf(xs[i]), CeilHalf(xs[i + 1]) - 1);
+    }
+}
+
+template <class Fillable, class Set>
+void FloodFill4(int w, int h, int x, int y, Fillable&& fillable, Set&& set)
+{
+    if (x < 0 || y < 0 || x >= w || y >= h || !fillable(x, y))
+        return;
+    std::vector<unsigned char> seen(size_t(w) * h, 0);
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    seen[size_t(y) * w + x] = 1;
+    while (!stack.empty()) {
+        const auto [px, py] = stack.back();
+        stack.pop_back();
+        set(px, py);
+        const int nx[4] = {px - 1, px + 1, px, px};
+        const int ny[4] = {py, py, py - 1, py + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h)
+                continue;
+            unsigned char& s = seen[size_t(ny[k]) * w + nx[k]];
+            if (!s && fillable(nx[k], ny[k])) {
+                s = 1;
+                stack.push_back({nx[k], ny[k]});
+            }
+        }
+    }
+}
+
+} // namespace base

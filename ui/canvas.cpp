@@ -1,0 +1,513 @@
+#include "ui/canvas.h"
+
+#include "base/raster.h"
+#include "ui/bitmap.h"
+#include "ui/pixels.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+using namespace pixels;
+
+namespace {
+inline TColor combine(TCopyMode mode, TColor dst, TColor src)
+{
+    switch (mode) {
+    case cmSrcAnd:
+        return dst & src;
+    case cmSrcPaint:
+        return dst | src;
+    case cmSrcInvert:
+        return dst ^ src;
+    case cmSrcCopy:
+        break;
+    }
+    return src;
+}
+} // namespace
+
+void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
+
+void TCanvas::LineTo(int x, int y)
+{
+    line(PenPos.X, PenPos.Y, x, y, false);
+    PenPos = {x, y};
+    changed();
+}
+
+void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
+{
+    if (Pen.Style == psClear)
+        return;
+    if (img_->isNull())
+        return;
+    const TColor c = ColorToRGB(Pen.Color);
+    const int w = std::max(1, Pen.Width);
+    const base::Stamp* stamp = w > 1 ? &base::PenStamp(w) : nullptr;
+    // A line sets many short spans: the rows are reached directly.
+    uchar* const bits = img_->bits();
+    const qsizetype bpl = img_->bytesPerLine();
+    const int width = img_->width(), height = img_->height();
+    const bool rgb24 = is24(*img_);
+    const QRgb px = toRgb32(c);
+    const uint8_t b = uint8_t(GetBValue(c)), g = uint8_t(GetGValue(c)), r = uint8_t(GetRValue(c));
+    auto span = [&](int y, int xa, int xb) {
+        if (y < 0 || y >= height)
+            return;
+        xa = std::max(xa, 0);
+        xb = std::min(xb, width - 1);
+        uchar* row = bits + y * bpl;
+        if (!rgb24) {
+            if (xa <= xb)
+                std::fill(reinterpret_cast<QRgb*>(row) + xa, reinterpret_cast<QRgb*>(row) + xb + 1, px);
+            return;
+        }
+        for (uchar* p = row + 3 * xa; xa <= xb; ++xa, p += 3) {
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        }
+    };
+    auto plot = [&](int x, int y) {
+        if (!stamp) {
+            span(y, x, x);
+            return;
+        }
+        for (int i = 0; i < int(stamp->rows.size()); ++i)
+            span(y + stamp->lo + i, x + stamp->rows[i].first, x + stamp->rows[i].second);
+    };
+    // A wide pen draws with round ends, the end point included.
+    if (stamp)
+        withEnd = true;
+    base::WalkLine(x0, y0, x1, y1, withEnd, plot);
+}
+
+void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, bool brush)
+{
+    const TColor pc = ColorToRGB(Pen.Color), bc = ColorToRGB(Brush.Color);
+    base::Spans inner = outer;
+    if (pen)
+        for (int i = 0; i < penWidth; ++i)
+            inner = base::Erode(inner);
+    for (int i = 0; i < int(outer.size()); ++i) {
+        const int y = top + i;
+        const auto [l, r] = outer[i];
+        if (l > r)
+            continue;
+        const auto [il, ir] = inner[i];
+        if (!pen) {
+            if (brush)
+                fillSpan(*img_, y, l, r, bc);
+            continue;
+        }
+        if (il > ir) {
+            fillSpan(*img_, y, l, r, pc);
+            continue;
+        }
+        fillSpan(*img_, y, l, il - 1, pc);
+        fillSpan(*img_, y, ir + 1, r, pc);
+        if (brush)
+            fillSpan(*img_, y, il, ir, bc);
+    }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
+    const int w = std::max(1, Pen.Width);
+    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    if (b.r >= b.l && b.b >= b.t) {
+        base::Spans s(b.b - b.t + 1, {b.l, b.r});
+        shape(s, b.t, w, pen, brush);
+    }
+    changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
+    const int w = std::max(1, Pen.Width);
+    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    if (b.r >= b.l && b.b >= b.t)
+        shape(base::EllipseSpans(b.l, b.t, b.r, b.b), b.t, w, pen, brush);
+    changed();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int rw, int rh)
+{
+    const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
+    const int w = std::max(1, Pen.Width);
+    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    if (b.r >= b.l && b.b >= b.t)
+        shape(base::RoundRectSpans(b.l, b.t, b.r, b.b, rw, rh), b.t, w, pen, brush);
+    changed();
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (Brush.Style != bsClear) {
+        const TColor c = ColorToRGB(Brush.Color);
+        for (int y = r.Top; y < r.Bottom; ++y)
+            fillSpan(*img_, y, r.Left, r.Right - 1, c);
+    }
+    changed();
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (r.Right <= r.Left || r.Bottom <= r.Top)
+        return;
+    const TColor c = ColorToRGB(Brush.Color);
+    fillSpan(*img_, r.Top, r.Left, r.Right - 1, c);
+    fillSpan(*img_, r.Bottom - 1, r.Left, r.Right - 1, c);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        fillSpan(*img_, y, r.Left, r.Left, c);
+        fillSpan(*img_, y, r.Right - 1, r.Right - 1, c);
+    }
+    changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& pts)
+{
+    if (pts.empty())
+        return;
+    if (Brush.Style != bsClear && pts.size() >= 3) {
+        // Even-odd fill, a pixel belonging to the polygon when its centre does.
+        const TColor c = ColorToRGB(Brush.Color);
+        int ymin = pts[0].Y, ymax = pts[0].Y;
+        for (const TPoint& p : pts) {
+            ymin = std::min(ymin, p.Y);
+            ymax = std::max(ymax, p.Y);
+        }
+        ymin = std::max(ymin, 0);
+        ymax = std::min(ymax, img_->height());
+        base::PolygonSpans(pts, ymin, ymax, [&](int y, int x1, int x2) { fillSpan(*img_, y, x1, x2, c); });
+    }
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const TPoint& a = pts[i];
+        const TPoint& b = pts[(i + 1) % pts.size()];
+        line(a.X, a.Y, b.X, b.Y, false);
+    }
+    changed();
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& pts)
+{
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        line(pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, false);
+    changed();
+}
+
+void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
+{
+    if (pts.size() < 4)
+        return;
+    const std::vector<TPoint> flat = base::FlattenBezier(pts);
+    for (size_t i = 0; i + 1 < flat.size(); ++i)
+        line(flat[i].X, flat[i].Y, flat[i + 1].X, flat[i + 1].Y, false);
+    // The curve ends on its last point.
+    line(flat.back().X, flat.back().Y, flat.back().X, flat.back().Y, true);
+    changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
+{
+    const int w = img_->width(), h = img_->height();
+    if (Brush.Style == bsClear || x < 0 || y < 0 || x >= w || y >= h)
+        return;
+    colour = ColorToRGB(colour);
+    auto fillable = [&](int px, int py) {
+        const TColor c = getPx(*img_, px, py);
+        return style == fsSurface ? c == colour : c != colour;
+    };
+    if (!fillable(x, y))
+        return;
+    const TColor fill = ColorToRGB(Brush.Color);
+    base::FloodFill4(w, h, x, y, fillable, [&](int px, int py) { setPx(*img_, px, py, fill); });
+    changed();
+}
+
+struct TCanvas::FontCache {
+    std::string name;
+    int height;
+    int style;
+    QFont font;
+    QFontMetrics metrics;
+};
+
+const TCanvas::FontCache& TCanvas::font() const
+{
+    const FontCache* c = fontCache_.get();
+    if (!c || c->name != Font.Name || c->height != Font.Height() || c->style != Font.Style) {
+        const QFont f = Font.ToQFont();
+        fontCache_ = std::make_shared<FontCache>(FontCache{Font.Name, Font.Height(), Font.Style, f, QFontMetrics(f)});
+    }
+    return *fontCache_;
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    const FontCache& fc = font();
+    const QFont& f = fc.font;
+    const QFontMetrics& fm = fc.metrics;
+    {
+        QPainter p(img_);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.translate(x, y);
+        if (Font.Orientation != 0)
+            p.rotate(-Font.Orientation / 10.0);
+        if (Brush.Style != bsClear) {
+            const TColor b = ColorToRGB(Brush.Color);
+            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()),
+                       QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
+        }
+        const TColor c = ColorToRGB(Font.Color);
+        p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        p.setFont(f);
+        p.drawText(0, fm.ascent(), text);
+    }
+    PenPos = {x + fm.horizontalAdvance(text), y};
+    changed();
+}
+
+void TCanvas::TextOutCentered(const TRect& box, const std::string& text)
+{
+    TextOut(box.Left + box.Width() / 2 - TextWidth(text) / 2, box.Top + box.Height() / 2 - TextHeight(text) / 2,
+            text);
+}
+
+int TCanvas::TextWidth(const QString& text) const { return font().metrics.horizontalAdvance(text); }
+
+int TCanvas::TextHeight(const QString&) const { return font().metrics.height(); }
+
+// A block copy once its rectangles are settled: the destination dl, dt of
+// w x h pixels (clipped to x0..x1-1, y0..y1-1 of the picture) takes the
+// source block sl, st of sw x sh, whose sizes are negative where it is read
+// mirrored.
+struct TCanvas::Block {
+    int dl, dt, w, h;
+    int sl, st, sw, sh;
+    int x0, x1, y0, y1;
+    bool unscaled() const { return sw == w && sh == h; }
+};
+
+void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, bool useTransparent,
+                        TColor transparent)
+{
+    if (dest.Width() == 0 || dest.Height() == 0 || sr.Width() == 0 || sr.Height() == 0 || src.isNull())
+        return;
+    Block b{dest.Left, dest.Top, dest.Width(), dest.Height(), sr.Left, sr.Top, sr.Width(), sr.Height(), 0, 0, 0, 0};
+    // A mirrored destination becomes a mirrored source.
+    if (b.w < 0) {
+        b.dl += b.w;
+        b.w = -b.w;
+        b.sl += b.sw;
+        b.sw = -b.sw;
+    }
+    if (b.h < 0) {
+        b.dt += b.h;
+        b.h = -b.h;
+        b.st += b.sh;
+        b.sh = -b.sh;
+    }
+    b.x0 = std::max(b.dl, 0);
+    b.x1 = std::min(b.dl + b.w, img_->width());
+    b.y0 = std::max(b.dt, 0);
+    b.y1 = std::min(b.dt + b.h, img_->height());
+    if (b.x0 >= b.x1 || b.y0 >= b.y1)
+        return;
+
+    if (b.unscaled() && !useTransparent && CopyMode == cmSrcCopy)
+        copyRows(b, src);
+    else if (b.unscaled() && !useTransparent && src.format() == img_->format())
+        combineRows(b, src);
+    else
+        copyScaled(b, src, useTransparent, transparent);
+}
+
+// Unscaled copies: whole rows, converted between the formats where they
+// differ.
+void TCanvas::copyRows(const Block& b, const QImage& src)
+{
+    const bool same = src.format() == img_->format();
+    const int bpp = is24(*img_) ? 3 : 4, sbpp = is24(src) ? 3 : 4;
+    for (int y = b.y0; y < b.y1; ++y) {
+        const int sy = b.st + (y - b.dt);
+        int sxa = b.sl + (b.x0 - b.dl), sxb = b.sl + (b.x1 - b.dl);
+        int dxa = b.x0;
+        if (sy < 0 || sy >= src.height())
+            continue;
+        if (sxa < 0) {
+            dxa -= sxa;
+            sxa = 0;
+        }
+        sxb = std::min(sxb, src.width());
+        if (sxa >= sxb)
+            continue;
+        uint8_t* d = img_->scanLine(y) + bpp * dxa;
+        const uint8_t* s = src.constScanLine(sy) + sbpp * sxa;
+        const int n = sxb - sxa;
+        if (same) {
+            std::memcpy(d, s, size_t(bpp) * n);
+        } else if (bpp == 4) { // 24-bit onto 32-bit
+            bgrToRgb32(s, reinterpret_cast<QRgb*>(d), n);
+        } else { // 32-bit onto 24-bit
+            const QRgb* ss = reinterpret_cast<const QRgb*>(s);
+            for (int i = 0; i < n; ++i, d += 3) {
+                d[0] = uint8_t(qBlue(ss[i]));
+                d[1] = uint8_t(qGreen(ss[i]));
+                d[2] = uint8_t(qRed(ss[i]));
+            }
+        }
+    }
+}
+
+// And, or and exclusive or of two pictures of one format, unscaled: on their
+// bytes as they lie; a 32-bit picture stays opaque.
+void TCanvas::combineRows(const Block& b, const QImage& src)
+{
+    const int bpp = is24(*img_) ? 3 : 4;
+    const int sxa = std::max(b.sl + (b.x0 - b.dl), 0), sxb = std::min(b.sl + (b.x1 - b.dl), src.width());
+    const int dxa = b.x0 + (sxa - (b.sl + (b.x0 - b.dl)));
+    if (sxa >= sxb)
+        return;
+    const size_t bytes = size_t(bpp) * (sxb - sxa);
+    for (int y = b.y0; y < b.y1; ++y) {
+        const int sy = b.st + (y - b.dt);
+        if (sy < 0 || sy >= src.height())
+            continue;
+        uint8_t* d = img_->scanLine(y) + bpp * dxa;
+        const uint8_t* s = src.constScanLine(sy) + bpp * sxa;
+        switch (CopyMode) {
+        case cmSrcAnd:
+            for (size_t i = 0; i < bytes; ++i)
+                d[i] &= s[i];
+            break;
+        case cmSrcPaint:
+            for (size_t i = 0; i < bytes; ++i)
+                d[i] |= s[i];
+            break;
+        case cmSrcInvert:
+            for (size_t i = 0; i < bytes; ++i)
+                d[i] ^= s[i];
+            if (bpp == 4)
+                for (size_t i = 3; i < bytes; i += 4)
+                    d[i] = 0xFF;
+            break;
+        case cmSrcCopy:
+            break;
+        }
+    }
+}
+
+// Everything else, pixel by pixel: nearest-neighbour scaling, any copy mode,
+// the transparent colour left out. Row pointers are fetched once a row.
+void TCanvas::copyScaled(const Block& b, const QImage& src, bool useTransparent, TColor transparent)
+{
+    const int srcW = src.width(), srcH = src.height();
+    const bool s24 = is24(src), d24 = is24(*img_);
+    auto read = [](const uint8_t* row, int x, bool b24) -> TColor {
+        if (b24) {
+            const uint8_t* p = row + 3 * x;
+            return TColor(p[2]) | (TColor(p[1]) << 8) | (TColor(p[0]) << 16);
+        }
+        return fromRgb32(reinterpret_cast<const QRgb*>(row)[x]);
+    };
+    for (int y = b.y0; y < b.y1; ++y) {
+        const int sy = b.st + FloorDiv((2 * (y - b.dt) + 1) * b.sh, 2 * b.h);
+        if (sy < 0 || sy >= srcH)
+            continue;
+        const uint8_t* srow = src.constScanLine(sy);
+        uint8_t* drow = img_->scanLine(y);
+        for (int x = b.x0; x < b.x1; ++x) {
+            const int sx = b.sl + FloorDiv((2 * (x - b.dl) + 1) * b.sw, 2 * b.w);
+            if (sx < 0 || sx >= srcW)
+                continue;
+            TColor c = read(srow, sx, s24);
+            if (useTransparent && c == transparent)
+                continue;
+            if (CopyMode != cmSrcCopy)
+                c = combine(CopyMode, read(drow, x, d24), c);
+            if (d24) {
+                uint8_t* p = drow + 3 * x;
+                p[0] = uint8_t(GetBValue(c));
+                p[1] = uint8_t(GetGValue(c));
+                p[2] = uint8_t(GetRValue(c));
+            } else {
+                reinterpret_cast<QRgb*>(drow)[x] = toRgb32(c);
+            }
+        }
+    }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& pic)
+{
+    // Drawing a whole same-sized picture at the origin shares its pixels.
+    if (x == 0 && y == 0 && CopyMode == cmSrcCopy && !pic.Transparent && pic.Width() == img_->width() &&
+        pic.Height() == img_->height() && pic.Image().format() == img_->format()) {
+        *img_ = pic.Image();
+    } else {
+        copyBlock(Bounds(x, y, pic.Width(), pic.Height()), pic.Image(), Rect(0, 0, pic.Width(), pic.Height()),
+                  pic.Transparent, pic.EffectiveTransparentColor());
+    }
+    changed();
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& pic)
+{
+    copyBlock(dest, pic.Image(), Rect(0, 0, pic.Width(), pic.Height()), pic.Transparent,
+              pic.EffectiveTransparentColor());
+    changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
+{
+    if (&source == this) {
+        const QImage copy = img_->copy();
+        copyBlock(dest, copy, sourceRect, false, 0);
+    } else {
+        copyBlock(dest, *source.img_, sourceRect, false, 0);
+    }
+    changed();
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& sourceRect, TColor transparent)
+{
+    copyBlock(dest, source.Image(), sourceRect, true, ColorToRGB(transparent));
+    changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height())
+        return clNone;
+    return getPx(*img_, x, y);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c)
+{
+    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height())
+        return;
+    setPx(*img_, x, y, ColorToRGB(c));
+    changed();
+}
+
+TRect TCanvas::ClipRect() const { return Rect(0, 0, img_->width(), img_->height()); }
+
+QImage ToDisplayImage(const QImage& img)
+{
+    if (!is24(img))
+        return img.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        bgrToRgb32(img.constScanLine(y), reinterpret_cast<QRgb*>(out.scanLine(y)), w);
+    return out;
+}
+
+} // namespace ui
