@@ -41,7 +41,7 @@ std::array<TPoint, 10> TabCurve(bool horizontal, int type, int px, int py)
 // ---------------------------------------------------------------------------
 // A piece
 
-TPoint CellOrigin(int r, int c) { return {c * S - T, r * S - T}; }
+TPoint CellOrigin(int r, int c) { return {PieceCells.left(c + 1), PieceCells.top(r + 1)}; }
 
 namespace {
 // The offsets of a piece's rectangle from its cell origin, by edge type.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "doors/action/sprites.h"
+#include "doors/board.h"
 #include "doors/status.h"
 #include "ui/types.h"
 
@@ -51,6 +52,10 @@ struct PieceEdges {
 // full cell size along a side from the start point (px, py).
 std::array<ui::TPoint, 10> TabCurve(bool horizontal, int type, int px, int py);
 
+// The cells of the pieces in picture-area pixels, S wide, the first one
+// starting T before the area: a piece's flat side lies T inside its cell, on
+// the border of the area. The rules never turn pixels into cells.
+constexpr BoardGeometry PieceCells{jigsaw::S, -jigsaw::T, -jigsaw::T, CellRounding::Floor};
 // The corner of the cell of row r, column c (from 0) in picture-area pixels.
 ui::TPoint CellOrigin(int r, int c);
 

@@ -80,10 +80,11 @@ TEST_F(LabyrinthDialog, WindowAsDescribed)
 
 TEST_F(LabyrinthDialog, ShowingMakesAMazeFromTheSeed)
 {
+    const uint32_t seed = RandSeed();
     TfrmLabyrinth f(nullptr);
     ShowActive(&f);
     ASSERT_TRUE(f.game().ready);
-    SetRandSeed(2014);
+    SetRandSeed(seed);
     Labyrinth same;
     same.newMaze(Now());
     for (int r = 0; r < 30; ++r)
