@@ -47,13 +47,14 @@ static void BM_PuzzleDragStep(benchmark::State& state)
     ui::SetRandSeed(1);
     doors::TfrmPuzzle f(nullptr);
     f.show();
-    doors::TPool& pool = *f.pool();
-    const int k = pool.Last()->Index;
+    doors::TPoolView& view = *f.view();
+    doors::TPool& pool = view.Pool();
+    const int k = pool.Order().back();
     const ui::TPoint at = pool.Position(k);
     int step = 0;
     for (auto _ : state) {
         pool.SetPosition(k, at.X + (step % 2 ? 3 : 0), at.Y + (step % 2 ? 2 : 0));
-        pool.RedrawSprite(k);
+        view.RedrawSprite(k);
         ++step;
     }
 }

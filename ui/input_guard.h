@@ -28,6 +28,12 @@ public:
     InputGuard(const InputGuard&) = delete;
     InputGuard& operator=(const InputGuard&) = delete;
 
+    // A source of input for QueueOnce that is no control: a form keeps one
+    // as a member and names it as the source of every input that asks for
+    // the same thing (a door's activation, asked for by a button and by the
+    // window alike).
+    struct Source {};
+
     // Input from the player or a timer: handled at once when the guard is
     // idle (and counts as work while it runs); while the guard is busy it is
     // dropped or queued by the guard's policy, or by the one given here.

@@ -32,6 +32,13 @@ void Digger::startAttempt(double now)
     alive = true;
 }
 
+void Digger::restart(double now)
+{
+    if (lives == 0)
+        newGame();
+    startAttempt(now);
+}
+
 void Digger::loadLevel(const Layout& rows)
 {
     map.fill(Margin);

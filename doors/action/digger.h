@@ -95,6 +95,17 @@ public:
     // Starts an attempt at time now: costs a life unless the last one was
     // won, then lays out the level afresh with its time allowance.
     void startAttempt(double now);
+
+    // The menu command ("Zurücksetzen", Enter): a new attempt at time now.
+    // Once the last life is used up it starts a new game instead.
+    void restart(double now);
+    // A restart in the last attempt of a game in which diamonds were taken
+    // since the last game over ends that game: the game over is announced
+    // (and endGame called) before the restart.
+    bool restartEndsGame() const { return lives == 0 && total != 0; }
+    // The game over has been announced: the diamonds towards an extra life
+    // are counted from 0 again.
+    void endGame() { total = 0; }
     // Clears both grids and copies the rows into the map (cells they do not
     // reach are empty); the figure at its start cell, no diamonds collected.
     void loadLevel(const Layout& rows);
@@ -129,5 +140,17 @@ private:
     void explode(int x, int y);
     void moveFigureTo(int x, int y);
 };
+
+// Where the cells lie in the door's picture: cells of 32 pixels, the level
+// with its margin ring centred across the picture (the margins divided
+// towards zero), row y at 50 + 32 y. The door never turns pixels into cells.
+constexpr int DiggerCell = 32;
+constexpr BoardGeometry DiggerGeometry(int pictureWidth)
+{
+    const BoardGeometry withRing =
+        BoardGeometry::Centred(pictureWidth, 0, Digger::GridCols, 0, DiggerCell, CellRounding::Floor);
+    // Column 1 of the ringed board is the ring.
+    return {DiggerCell, withRing.left(2), 50 + DiggerCell, CellRounding::Floor};
+}
 
 } // namespace doors

@@ -56,23 +56,19 @@ void TfrmDigger::stufeein()
 {
     Zurcksetzen1->SetCaption("Zurücksetzen");
     Timer1.SetEnabled(true);
-    if (game_.lives == 0) {
-        // The last life is used up: a new game, announced if anything was
-        // won since the last one.
-        if (game_.total != 0)
-            schluss();
-        game_.newGame();
-    }
+    if (game_.restartEndsGame())
+        schluss();
+    // A won attempt is no game over: the menu offers no new game.
     if (game_.won)
         Zurcksetzen1->SetCaption("Zurücksetzen");
-    game_.startAttempt(Now());
+    game_.restart(Now());
 }
 
 void TfrmDigger::schluss()
 {
     guard_.work([] { ShowMessage(GameOverText); });
     Zurcksetzen1->SetCaption("Neustart");
-    game_.total = 0;
+    game_.endGame();
 }
 
 // ---------------------------------------------------------------------------
@@ -129,12 +125,7 @@ void TfrmDigger::Timer1Timer()
 // ---------------------------------------------------------------------------
 // The picture.
 
-BoardGeometry TfrmDigger::geometry() const
-{
-    // The level with its margin ring is 22 cells of 32 pixels wide, centred.
-    const int ox = (PB1->Width() - 704) / 2;
-    return {32, ox + 32, 82, CellRounding::Floor};
-}
+BoardGeometry TfrmDigger::geometry() const { return DiggerGeometry(PB1->Width()); }
 
 TPoint TfrmDigger::CellOrigin(int column, int row) const
 {
@@ -178,27 +169,27 @@ void TfrmDigger::PB1Paint()
     TBitmap bmp(W, PB1->Height() + ExtraHeight);
     TCanvas& c = bmp.Canvas;
     const BoardGeometry g = geometry();
-    const int ox = g.x0 - 32;
 
+    // The black playing area: the level's cells and a few pixels round them.
     c.Brush.Color = clBlack;
-    c.Rectangle(ox + 29, 80, ox + 674, 532);
+    c.Rectangle(g.left(1) - 3, g.top(1) - 2, g.left(Digger::Cols + 1) + 2, g.top(Digger::Rows + 1) + 2);
 
     for (int x = 1; x <= Digger::Cols; ++x)
         for (int y = 1; y <= Digger::Rows; ++y) {
             const char code = game_.map[x][y];
-            const int X = g.left(x), Y = g.top(y);
+            const TRect r = g.cellRect(x, y);
             if (const TBitmap* pic = CellPicture(code))
-                c.Draw(X, Y, *pic);
+                c.Draw(r.Left, r.Top, *pic);
             if (code == dig::Diamond) {
                 // Two dark bars climb over the diamond: its shimmer.
                 const int a = game_.phase, b = (game_.phase + 16) % 27;
-                c.Rectangle(X, Y + 32 - a, X + 32, Y + 27 - a);
-                c.Rectangle(X, Y + 32 - b, X + 32, Y + 27 - b);
+                c.Rectangle(r.Left, r.Bottom - a, r.Right, r.Bottom - 5 - a);
+                c.Rectangle(r.Left, r.Bottom - b, r.Right, r.Bottom - 5 - b);
             } else if (code == dig::Exit && game_.exitOpen) {
                 // The open exit pulses: a square growing from its centre.
                 c.Pen.Width = 3;
                 c.Pen.Color = clBlack;
-                const int h = game_.phase / 2, cx = X + 16, cy = Y + 16;
+                const int h = game_.phase / 2, cx = r.Left + g.cell / 2, cy = r.Top + g.cell / 2;
                 c.MoveTo(cx - h, cy - h);
                 c.LineTo(cx + h, cy - h);
                 c.LineTo(cx + h, cy + h);

@@ -11,7 +11,7 @@ namespace doors {
 
 using namespace maze;
 
-Labyrinth::Labyrinth() : grid_(size_t(Capacity) * Capacity, 0) {}
+Labyrinth::Labyrinth() = default;
 
 // ---------------------------------------------------------------------------
 // A new maze.
@@ -30,7 +30,7 @@ void Labyrinth::newMaze(double now)
 
 void Labyrinth::generate(int rows, int columns)
 {
-    std::fill(grid_.begin(), grid_.end(), uint8_t(0)); // the trail goes with it
+    grid_.board->fill(0); // the trail goes with it
     frontier_.clear();
     rowCount = rows;
     colCount = columns;

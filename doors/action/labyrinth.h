@@ -9,6 +9,7 @@
 #include "doors/status.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace doors {
@@ -43,7 +44,8 @@ struct TCell {
 
 class Labyrinth {
 public:
-    // The grid's capacity in rows and columns; a maze uses its top left part.
+    // The grid's capacity in rows and columns; a maze uses its top left part,
+    // and every cell beyond it is closed on every side.
     static constexpr int Capacity = 1024;
     static constexpr int Size = 30;
     // The time a maze lasts, in days: two minutes.
@@ -71,8 +73,9 @@ public:
     double elapsed(double now) const { return now - startTime; }
     bool timeIsUp(double now) const;
 
-    uint8_t cell(int row, int col) const { return grid_[index(row, col)]; }
-    uint8_t& cell(int row, int col) { return grid_[index(row, col)]; }
+    // Cell (row, col) of the maze is cell (col + 1, row + 1) of the board.
+    uint8_t cell(int row, int col) const { return grid_.board->at(col + 1, row + 1); }
+    uint8_t& cell(int row, int col) { return (*grid_.board)[col + 1][row + 1]; }
     bool inside(int row, int col) const { return row >= 0 && row < rowCount && col >= 0 && col < colCount; }
 
     int rowCount = 0;
@@ -84,7 +87,6 @@ public:
     bool ready = false; // a maze exists
 
 private:
-    static int index(int row, int col) { return row * Capacity + col; }
     void addFrontierNeighbours(TCell c);
     // Joins frontier cell f to the maze, opening towards direction d or,
     // with NoDirection, towards a random neighbour already in the maze.
@@ -92,8 +94,21 @@ private:
     void walk(TCell f);
     void open(TCell c, int d);
 
-    std::vector<uint8_t> grid_;     // [row][column], Capacity x Capacity
-    std::vector<TCell> frontier_;   // the frontier list, in the order added
+    // The grid of Capacity x Capacity cells, a megabyte, lives on the heap; a
+    // copy of the maze copies it.
+    using Grid = Board<uint8_t, Capacity>;
+    struct GridBox {
+        std::unique_ptr<Grid> board = std::make_unique<Grid>();
+        GridBox() = default;
+        GridBox(const GridBox& o) : board(std::make_unique<Grid>(*o.board)) {}
+        GridBox& operator=(const GridBox& o)
+        {
+            *board = *o.board;
+            return *this;
+        }
+    };
+    GridBox grid_;
+    std::vector<TCell> frontier_; // the frontier list, in the order added
 };
 
 // Where the maze lies in the paint box: cells of 18 pixels, centred with the

@@ -84,7 +84,6 @@ void TfrmLabyrinth::pbPaint()
 {
     if (!game_.ready)
         return;
-    constexpr int cell = LabyrinthCell;
     const BoardGeometry g = geometry();
     const int rows = game_.rowCount, cols = game_.colCount;
     TBitmap bmp(pb->Width(), pb->Height());
@@ -92,25 +91,25 @@ void TfrmLabyrinth::pbPaint()
 
     c.Brush.Color = clWhite;
     c.Pen.Color = clBlack;
-    c.Rectangle(g.x0, g.y0, g.x0 + cols * cell, g.y0 + rows * cell);
+    c.Rectangle(g.left(1), g.top(1), g.left(cols + 1), g.top(rows + 1));
 
     // Cells are counted from 0, the geometry's columns and rows from 1.
-    auto corner = [&g](int row, int col) { return TPoint{g.left(col + 1), g.top(row + 1)}; };
+    auto cellRect = [&g](int row, int col) { return g.cellRect(col + 1, row + 1); };
 
     for (int col = 0; col < cols; ++col)
         for (int row = 0; row < rows; ++row) {
-            const TPoint p = corner(row, col);
+            const TRect r = cellRect(row, col);
             if (game_.cell(row, col) & maze::Trail) {
                 c.Brush.Color = clYellow;
                 c.Pen.Color = clYellow;
-                c.Rectangle(p.X, p.Y, p.X + cell, p.Y + cell);
+                c.Rectangle(r);
             }
             const TCell here{row, col};
             if (here == game_.start || here == game_.exit) {
                 const TColor mark = here == game_.start ? clRed : clBlue;
                 c.Brush.Color = mark;
                 c.Pen.Color = mark;
-                c.Rectangle(p.X + 2, p.Y + 2, p.X + cell - 2, p.Y + cell - 2);
+                c.Rectangle(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
             }
         }
 
@@ -122,30 +121,30 @@ void TfrmLabyrinth::pbPaint()
     c.Pen.Width = 1;
     for (int col = 0; col < cols; ++col)
         for (int row = 0; row < rows; ++row) {
-            const TPoint p = corner(row, col);
+            const TRect r = cellRect(row, col);
             const uint8_t open = game_.cell(row, col);
             if (!(open & maze::East)) {
-                c.MoveTo(p.X + cell, p.Y);
-                c.LineTo(p.X + cell, p.Y + cell + 1);
+                c.MoveTo(r.Right, r.Top);
+                c.LineTo(r.Right, r.Bottom + 1);
             }
             if (!(open & maze::North)) {
-                c.MoveTo(p.X, p.Y);
-                c.LineTo(p.X + cell + 1, p.Y);
+                c.MoveTo(r.Left, r.Top);
+                c.LineTo(r.Right + 1, r.Top);
             }
             if (!(open & maze::West)) {
-                c.MoveTo(p.X, p.Y);
-                c.LineTo(p.X, p.Y + cell + 1);
+                c.MoveTo(r.Left, r.Top);
+                c.LineTo(r.Left, r.Bottom + 1);
             }
             if (!(open & maze::South)) {
-                c.MoveTo(p.X, p.Y + cell);
-                c.LineTo(p.X + cell + 1, p.Y + cell);
+                c.MoveTo(r.Left, r.Bottom);
+                c.LineTo(r.Right + 1, r.Bottom);
             }
         }
 
-    const TPoint p = corner(game_.player.row, game_.player.col);
+    const TRect p = cellRect(game_.player.row, game_.player.col);
     c.Pen.Color = clMaroon;
     c.Brush.Style = bsClear;
-    c.Ellipse(p.X + 5, p.Y + 5, p.X + 14, p.Y + 14);
+    c.Ellipse(p.Left + 5, p.Top + 5, p.Right - 4, p.Bottom - 4);
 
     pb->Canvas().Draw(0, 0, bmp);
 }

@@ -41,7 +41,7 @@ std::array<TPoint, 10> TabCurve(bool horizontal, int type, int px, int py)
 // ---------------------------------------------------------------------------
 // A piece
 
-TPoint CellOrigin(int r, int c) { return {c * S - T, r * S - T}; }
+TPoint CellOrigin(int r, int c) { return {PieceCells.left(c + 1), PieceCells.top(r + 1)}; }
 
 namespace {
 // The offsets of a piece's rectangle from its cell origin, by edge type.
@@ -203,8 +203,126 @@ TPoint Jigsaw::scatterPosition(RandomTable& random) const
 
 void Jigsaw::scatter(RandomTable& random)
 {
-    for (int k = 1; k <= pieceCount(); ++k)
+    const int n = pieceCount();
+    for (int k = 1; k <= n; ++k)
         starts_[size_t(k - 1)] = scatterPosition(random);
+    pieces = TPool(n);
+    for (int k = 1; k <= n; ++k) {
+        pieces.Put(k);
+        const TPoint size = PieceBitmapSize(pieceRect(k));
+        pieces.SetPicture(k, size.X, size.Y);
+        pieces.SetPosition(k, start(k).X, start(k).Y);
+        pieces.SetDepth(k, -k);
+    }
+    depthCounter = n;
+    held_ = 0;
+    dragging_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// The pieces in play
+
+void Jigsaw::clearPieces()
+{
+    pieces = TPool();
+    held_ = 0;
+    dragging_ = false;
+}
+
+void Jigsaw::reset()
+{
+    for (int k = 1; k <= pieces.Count(); ++k) {
+        pieces.SetPosition(k, start(k).X, start(k).Y);
+        pieces.SetDepth(k, -k);
+        pieces.SetUserValue(k, 0);
+    }
+}
+
+int Jigsaw::pick(TPoint p)
+{
+    held_ = std::max(pieces.HitTest(p, -4), 0);
+    if (held_ == 0)
+        return 0;
+    ++depthCounter;
+    pieces.Raise(held_, depthCounter);
+    return held_;
+}
+
+void Jigsaw::grab(TPoint p)
+{
+    dragging_ = true;
+    const TPoint at = pieces.Position(held_);
+    grab_ = {p.X - at.X, p.Y - at.Y};
+}
+
+bool Jigsaw::dragTo(TPoint p)
+{
+    if (!dragging_)
+        return false;
+    const TPoint at = ClampCentre({p.X - grab_.X, p.Y - grab_.Y}, pieces.HalfWidth(held_),
+                                  pieces.HalfHeight(held_), layout.pw, layout.ph);
+    pieces.SetPosition(held_, at.X, at.Y);
+    return true;
+}
+
+Jigsaw::Drop Jigsaw::drop()
+{
+    dragging_ = false;
+    Drop d{held_, false};
+    if (held_ != 0 && Snaps(pieces.Position(held_), home(held_))) {
+        const TPoint h = home(held_);
+        pieces.SetPosition(held_, h.X, h.Y);
+        pieces.SetDepth(held_, 0);
+        pieces.SetUserValue(held_, 1);
+        d.snapped = true;
+    } else {
+        pieces.Raise(held_, depthCounter);
+        pieces.SetUserValue(held_, 0);
+    }
+    held_ = 0;
+    return d;
+}
+
+void Jigsaw::flyHome(int k, RandomTable& random, const FlightShow& show)
+{
+    pieces.SetDepth(k, pieceCount() + 2);
+    // A sideways start that the braking bends into a short curve.
+    const double vx = random.Real(-0.3, 0.3);
+    const double vy = random.Real(-0.5, 0.5);
+    pieces.SetVelocity(k, vx, vy);
+    const TPoint h = home(k), p = pieces.Position(k);
+    const int steps = FlightSteps(FlightDistance(h.X - p.X, h.Y - p.Y));
+    pieces.FlyTo(k, h.X, h.Y, steps);
+    pieces.SetSteps(k, steps);
+
+    bool arrived = false;
+    while (!arrived && show.wanted())
+        for (int i = 0; i < 4; ++i) {
+            show.redraw(k);
+            if (pieces.StepCounter(k) == 1)
+                arrived = true;
+            show.pause();
+        }
+
+    pieces.Stop(k);
+    pieces.SetPosition(k, h.X, h.Y);
+    show.redraw(k);
+    pieces.SetDepth(k, 0);
+    pieces.SetUserValue(k, 1);
+}
+
+int Jigsaw::placedCount() const
+{
+    int placed = 0;
+    for (int k = 1; k <= pieces.Count(); ++k)
+        if (pieces.UserValue(k) == 1)
+            ++placed;
+    return placed;
+}
+
+DoorStatus Jigsaw::status() const
+{
+    return inPlay() && placedCount() == pieceCount() ? DoorStatus::Won : DoorStatus::Playing;
 }
 
 // ---------------------------------------------------------------------------

@@ -2,18 +2,23 @@
 // into pieces whose sides are flat at the border and carry curved tabs inside,
 // each tab one piece's knob and its neighbour's notch. The pieces are
 // scattered around the board on a 16-pixel raster; a piece dropped near its
-// place snaps into it; the puzzle is solved when every piece lies on its place.
+// place snaps into it, a piece Shift- or Ctrl-clicked flies there; the puzzle
+// is solved when every piece lies on its place.
 //
-// This file holds the geometry and the rules; the pictures of the pieces and
-// the scene they move in are drawn by puzzle_draw.h and sprites_draw.h.
+// This file holds the geometry and the rules, the pieces with their
+// positions, depths, flights and placed state included; the pictures of the
+// pieces and the scene that shows them are drawn by puzzle_draw.h and
+// sprites_draw.h.
 #pragma once
 
 #include "doors/action/sprites.h"
+#include "doors/board.h"
 #include "doors/status.h"
 #include "ui/types.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +52,10 @@ struct PieceEdges {
 // full cell size along a side from the start point (px, py).
 std::array<ui::TPoint, 10> TabCurve(bool horizontal, int type, int px, int py);
 
+// The cells of the pieces in picture-area pixels, S wide, the first one
+// starting T before the area: a piece's flat side lies T inside its cell, on
+// the border of the area. The rules never turn pixels into cells.
+constexpr BoardGeometry PieceCells{jigsaw::S, -jigsaw::T, -jigsaw::T, CellRounding::Floor};
 // The corner of the cell of row r, column c (from 0) in picture-area pixels.
 ui::TPoint CellOrigin(int r, int c);
 
@@ -88,6 +97,15 @@ struct PuzzleLayout {
 };
 PuzzleLayout LayoutFor(int w, int h, int pw, int ph, int previewWidth);
 
+// How a flight is shown: the door redraws the flying piece (the redraw moves
+// it one step), lets pending events run after each step, and says whether it
+// still waits for the flight (a door that is closing does not).
+struct FlightShow {
+    std::function<void(int k)> redraw;
+    std::function<void()> pause;
+    std::function<bool()> wanted;
+};
+
 class Jigsaw {
 public:
     PuzzleLayout layout;
@@ -116,16 +134,63 @@ public:
     // paint box, moved off the board if it lands on it, then put on the
     // raster.
     ui::TPoint scatterPosition(RandomTable& random) const;
-    // Every piece's start position, in order.
+    // Every piece's start position, in order; then the pieces come into
+    // play there, piece k at depth -k (the first on top), none placed, and
+    // the depth counter starts at the piece count.
     void scatter(RandomTable& random);
     ui::TPoint start(int k) const { return starts_[size_t(k - 1)]; }
 
-    // Solved when every piece lies on its place.
-    DoorStatus status(int placed) const { return placed == pieceCount() ? DoorStatus::Won : DoorStatus::Playing; }
+    // The pieces in play: piece k is sprite k of the pool, with the size of
+    // its picture; its user value is 1 while it lies on its place.
+    TPool pieces;
+    // Every pick-up raises it; the piece picked up goes on top at that depth.
+    int depthCounter = 0;
+    // The time the pieces were scattered or put back (a date-time).
+    double startTime = 0;
+
+    bool inPlay() const { return pieces.Count() > 0; }
+    // No pieces (until the next scatter).
+    void clearPieces();
+    // "Zurücksetzen": every piece back on its start, at depth -k, not placed.
+    void reset();
+
+    // A press at p: the topmost piece whose rectangle, grown by 4 pixels,
+    // holds p is picked up and goes on top (0 when there is none). It is the
+    // piece held from now on, dragged or not.
+    int pick(ui::TPoint p);
+    // The piece held is dragged, grabbed at p.
+    void grab(ui::TPoint p);
+    bool dragging() const { return dragging_; }
+    int held() const { return held_; }
+    // While dragging: the piece follows the pointer at p, its centre kept in
+    // the paint box. False when nothing is dragged.
+    bool dragTo(ui::TPoint p);
+    // The end of a drag: a piece closer than 12 pixels to its place on both
+    // axes snaps into it at depth 0 and is placed; any other stays where it
+    // is, on top, and is not placed. Nothing is held afterwards.
+    struct Drop {
+        int piece = 0;
+        bool snapped = false;
+    };
+    Drop drop();
+
+    // Piece k flies home by itself: on top of all, a small random sideways
+    // start from the table, then braked into its place over FlightSteps of
+    // its distance. It is shown in groups of four steps, until the group in
+    // which its step counter came to 1 or until the door no longer waits;
+    // then it stops on its place at depth 0, placed, and is shown there.
+    void flyHome(int k, RandomTable& random, const FlightShow& show);
+
+    int placedCount() const;
+    // Solved when every piece lies on its place at the same time.
+    DoorStatus status() const;
 
 private:
     std::vector<PieceEdges> edges_;
     std::vector<ui::TPoint> starts_;
+    int held_ = 0;
+    bool dragging_ = false;
+    ui::TPoint grab_; // where the piece held was grabbed, from its corner
 };
 
 // A piece at pos snaps into its place at home.

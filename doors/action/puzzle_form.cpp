@@ -74,10 +74,10 @@ void TfrmPuzzle::start()
     reported_ = false;
     Label2->hide();
     N10->SetCaption(ShowPicture);
-    inPlay_ = false;
 
     album_->Clear();
-    pool_ = nullptr;
+    view_ = nullptr;
+    game_.clearPieces();
     TCanvas& bg = album_->Background().Canvas;
     bg.Brush.Style = bsSolid;
     bg.Brush.Color = WindowColour;
@@ -117,20 +117,14 @@ void TfrmPuzzle::cutAndScatter()
     PrepareArea(picture_, l.aw, l.ah, area_);
     CutPieces(*album_, area_, game_);
 
-    const int n = game_.pieceCount();
-    pool_ = &album_->CreatePool(n);
     game_.scatter(SceneRandom());
-    for (int k = 1; k <= n; ++k) {
-        pool_->PutSprite(k, PieceToonName(k));
-        pool_->SetPosition(k, game_.start(k).X, game_.start(k).Y);
-        pool_->SetDepth(k, -k);
-    }
-    depthCounter_ = n;
+    view_ = &album_->CreatePool(game_.pieces);
+    for (int k = 1; k <= game_.pieceCount(); ++k)
+        view_->AssignToon(k, PieceToonName(k));
 
-    pool_->RedrawAll();
-    inPlay_ = true;
+    view_->RedrawAll();
     N10->setEnabled(true);
-    startTime_ = Now();
+    game_.startTime = Now();
 }
 
 // ---------------------------------------------------------------------------
@@ -139,131 +133,70 @@ void TfrmPuzzle::cutAndScatter()
 void TfrmPuzzle::PB1Paint()
 {
     album_->ShowBackground(Rect(0, 0, PB1->Width(), PB1->Height()));
-    if (inPlay_)
-        pool_->RedrawAll();
+    if (view_)
+        view_->RedrawAll();
 }
 
 // ---------------------------------------------------------------------------
 // The mouse
 
-TPoint TfrmPuzzle::home(int k) const
-{
-    return {game_.layout.cx + pool_->ToonOffsetX(k), game_.layout.cy + pool_->ToonOffsetY(k)};
-}
-
 void TfrmPuzzle::PB1MouseDown(TMouseButton, TShiftState shift, int x, int y)
 {
     guard_.take([this, shift, x, y] {
-        if (!inPlay_)
+        const int k = game_.pick({x, y});
+        if (k == 0)
             return;
-        k_ = pool_->HitTest({x, y}, -4);
-        if (k_ < 1) {
-            k_ = 0;
-            return;
-        }
-        ++depthCounter_;
-        pool_->Raise(k_, depthCounter_);
         if (shift & (ssShift | ssCtrl)) {
-            flyHome(k_);
+            flyHome(k);
             winCheck();
             return;
         }
-        dragging_ = true;
-        const TPoint p = pool_->Position(k_);
-        gx_ = x - p.X;
-        gy_ = y - p.Y;
+        game_.grab({x, y});
     });
 }
 
 void TfrmPuzzle::PB1MouseMove(TShiftState, int x, int y)
 {
     guard_.take([this, x, y] {
-        if (!dragging_)
-            return;
-        const TPoint p = ClampCentre({x - gx_, y - gy_}, pool_->HalfWidth(k_), pool_->HalfHeight(k_), PB1->Width(),
-                                     PB1->Height());
-        pool_->SetPosition(k_, p.X, p.Y);
-        pool_->RedrawSprite(k_);
+        if (game_.dragTo({x, y}))
+            view_->RedrawSprite(game_.held());
     });
 }
 
 void TfrmPuzzle::PB1MouseUp(TMouseButton, TShiftState, int, int)
 {
     guard_.take([this] {
-        if (!dragging_)
+        if (!game_.dragging())
             return;
-        dragging_ = false;
-        const TPoint h = home(k_);
-        if (Snaps(pool_->Position(k_), h)) {
-            pool_->SetPosition(k_, h.X, h.Y);
-            pool_->SetDepth(k_, 0);
-            pool_->SetUserValue(k_, 1);
-            pool_->RedrawSprite(k_);
-        } else {
-            pool_->Raise(k_, depthCounter_);
-            pool_->SetUserValue(k_, 0);
-        }
-        k_ = 0;
+        const Jigsaw::Drop drop = game_.drop();
+        if (drop.snapped)
+            view_->RedrawSprite(drop.piece);
         winCheck();
     });
 }
 
 void TfrmPuzzle::flyHome(int k)
 {
-    const int n = game_.pieceCount();
-    pool_->SetDepth(k, n + 2);
-    // A sideways start that the braking bends into a short curve.
-    const double vx = SceneRandom().Real(-0.3, 0.3);
-    const double vy = SceneRandom().Real(-0.5, 0.5);
-    pool_->SetVelocity(k, vx, vy);
-    const TPoint h = home(k), p = pool_->Position(k);
-    const int steps = FlightSteps(FlightDistance(h.X - p.X, h.Y - p.Y));
-    pool_->FlyTo(k, h.X, h.Y, steps);
-    pool_->SetSteps(k, steps);
-
-    // Four steps at a time, pending events handled after each, until the
-    // step counter has come to 1; a door that is closing skips the rest.
-    bool arrived = false;
-    while (!arrived && ModalResult() == mrNone) {
-        for (int i = 0; i < 4; ++i) {
-            pool_->RedrawSprite(k);
-            if (pool_->StepCounter(k) == 1)
-                arrived = true;
-            ProcessMessagesFor(FlightStepMs);
-        }
-    }
-
-    pool_->Stop(k);
-    pool_->SetPosition(k, h.X, h.Y);
-    pool_->RedrawSprite(k);
-    pool_->SetDepth(k, 0);
-    pool_->SetUserValue(k, 1);
+    // One step of the flight every FlightStepMs, pending events handled
+    // after each; a door that is closing skips the rest.
+    game_.flyHome(k, SceneRandom(),
+                  {[this](int piece) { view_->RedrawSprite(piece); }, [] { ProcessMessagesFor(FlightStepMs); },
+                   [this] { return ModalResult() == mrNone; }});
 }
 
 // ---------------------------------------------------------------------------
 // The end
 
-int TfrmPuzzle::placedCount() const
-{
-    if (!inPlay_)
-        return 0;
-    int placed = 0;
-    for (int k = 1; k <= game_.pieceCount(); ++k)
-        if (pool_->UserValue(k) == 1)
-            ++placed;
-    return placed;
-}
-
 void TfrmPuzzle::winCheck()
 {
-    if (game_.status(placedCount()) != DoorStatus::Won)
+    if (game_.status() != DoorStatus::Won)
         return;
     showPreview();
     N10->setEnabled(false);
     // A door already closing (the player chose "Ende" while the last piece
     // flew) keeps its result.
     if (!reported_ && ModalResult() == mrNone) {
-        Label2->SetCaption("Gratulation! Das Puzzle ist gelöst in" + SolvedTimeText(Now() - startTime_));
+        Label2->SetCaption("Gratulation! Das Puzzle ist gelöst in" + SolvedTimeText(Now() - game_.startTime));
         Label2->show();
         Label2->raise();
         SetModalResult(mrOk);
@@ -278,21 +211,18 @@ void TfrmPuzzle::QuitterClick() { SetModalResult(mrCancel); }
 
 void TfrmPuzzle::N12Click()
 {
-    if (!inPlay_)
+    if (!game_.inPlay())
         return;
     reported_ = false;
     Label2->hide();
     N10->SetCaption(ShowPicture);
     Panel1->hide();
     PB1->Repaint();
-    for (int k = 1; k <= game_.pieceCount(); ++k) {
-        pool_->AssignToon(k, PieceToonName(k));
-        pool_->SetPosition(k, game_.start(k).X, game_.start(k).Y);
-        pool_->SetDepth(k, -k);
-        pool_->SetUserValue(k, 0);
-    }
-    pool_->RedrawAll();
-    startTime_ = Now();
+    for (int k = 1; k <= game_.pieceCount(); ++k)
+        view_->AssignToon(k, PieceToonName(k));
+    game_.reset();
+    view_->RedrawAll();
+    game_.startTime = Now();
     N10->setEnabled(true);
 }
 

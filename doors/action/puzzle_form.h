@@ -45,12 +45,14 @@ public:
 
     const Jigsaw& game() const { return game_; }
     TAlbum& album() { return *album_; }
-    // The pieces, once they are in play (else nullptr).
-    TPool* pool() const { return inPlay_ ? pool_ : nullptr; }
-    bool dragging() const { return dragging_; }
+    // The pieces and the scene that shows them, once they are in play (else
+    // nullptr).
+    const TPool* pool() const { return game_.inPlay() ? &game_.pieces : nullptr; }
+    TPoolView* view() const { return game_.inPlay() ? view_ : nullptr; }
+    bool dragging() const { return game_.dragging(); }
     bool flying() const { return guard_.busy(); }
-    int depthCounter() const { return depthCounter_; }
-    int placedCount() const;
+    int depthCounter() const { return game_.depthCounter; }
+    int placedCount() const { return game_.placedCount(); }
     const ui::TBitmap& picture() const { return picture_; }
 
 protected:
@@ -65,21 +67,14 @@ private:
     // Every piece placed: the picture is shown, and the door is solved.
     void winCheck();
     void showPreview();
-    ui::TPoint home(int k) const;
 
     Jigsaw game_;
     ui::TBitmap picture_;
     ui::TBitmap area_;
     std::unique_ptr<TAlbum> album_;
-    TPool* pool_ = nullptr;
-    int k_ = 0;
-    bool dragging_ = false;
-    int gx_ = 0, gy_ = 0;
-    int depthCounter_ = 0;
-    bool pictureLoaded_ = false;
-    bool inPlay_ = false;
-    bool reported_ = false;
-    double startTime_ = 0;
+    TPoolView* view_ = nullptr; // the pieces in the album
+    bool pictureLoaded_ = false; // it is decoded once, at the first start
+    bool reported_ = false;      // the solution was announced
     // A flight lets pending events run; mouse input meanwhile is dropped,
     // while the menu commands still run.
     ui::InputGuard guard_{ui::InputGuard::Drop, this};

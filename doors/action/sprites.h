@@ -1,9 +1,16 @@
-// The numbers of the sprite scene: its table of random fractions, and how a
+// The numbers of the sprite scene: its table of random fractions, how a
 // sprite moves (velocity, acceleration, friction, a planned flight, a step
-// counter). No pictures here; the scene itself is in sprites_draw.h.
+// counter), and pools of numbered sprites in their depth order, with their
+// positions, motion, the size of their pictures and a value for the owner,
+// hit-tested by rectangle. No pictures here: the scene that shows a pool is
+// in sprites_draw.h.
 #pragma once
 
+#include "ui/types.h"
+
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace doors {
 
@@ -70,6 +77,82 @@ struct SpriteMotion {
     void setSteps(int n);
     // Velocity and acceleration 0, friction 1.
     void stop();
+};
+
+// A numbered sprite of a pool, without its picture.
+class TSprite {
+public:
+    virtual ~TSprite() = default;
+    // The motion step: the position moves by the velocity, and the sprite is
+    // drawn at the truncated position.
+    virtual void Move();
+
+    int Index = 0;
+    int Depth = 0;
+    int UserValue = 0;
+
+    bool Visible = true;
+    bool Drawable = false; // it has a picture, of FrameWidth x FrameHeight
+    int FrameWidth = 0, FrameHeight = 0;
+    int HalfWidth = 0, HalfHeight = 0;
+
+    SpriteMotion Motion;
+    int DrawX = 0, DrawY = 0; // the position truncated at the last step
+};
+
+// Sprites numbered 0..count, kept in a list by depth: the first is drawn
+// lowest, the last on top. An empty slot reads as a sprite at (0, 0) with
+// nothing set, and operations on it do nothing.
+class TPool {
+public:
+    explicit TPool(int count = 0);
+
+    int Count() const { return count_; }
+    // Slot k (0..count), or nullptr.
+    const TSprite* Sprite(int k) const;
+    TSprite* Sprite(int k);
+    // The sprites by depth, the lowest first.
+    const std::vector<int>& Order() const { return order_; }
+
+    // A new sprite in slot k (an older one there goes), at depth 0, without a
+    // picture; nothing if k is out of range.
+    void Put(int k);
+    // The sprite has a picture of width x height pixels; its half size
+    // follows. Without one it is not drawn and not hit.
+    void SetPicture(int k, int width, int height);
+    void RemovePicture(int k);
+
+    void SetPosition(int k, int x, int y);
+    // The position truncated to integers.
+    ui::TPoint Position(int k) const;
+    int HalfWidth(int k) const;
+    int HalfHeight(int k) const;
+    // Puts the sprite into the list before the first sprite of a greater or
+    // equal depth (so below those of the same depth).
+    void SetDepth(int k, int depth);
+    // Sets the depth and puts the sprite on top, whatever the other depths.
+    void Raise(int k, int depth);
+    void SetUserValue(int k, int value);
+    int UserValue(int k) const;
+    void SetVelocity(int k, double vx, double vy);
+    void FlyTo(int k, double x, double y, int n);
+    void SetSteps(int k, int n);
+    int StepCounter(int k) const;
+    void Stop(int k);
+    // One motion step (Move), then the step counter and countdown count on.
+    void Step(int k);
+
+    // The topmost visible sprite with a picture whose rectangle, grown by
+    // -tolerance on every side, holds the point (transparent parts of the
+    // picture count too), or -1.
+    int HitTest(ui::TPoint p, int tolerance) const;
+
+private:
+    void unlink(int k);
+
+    int count_;
+    std::vector<std::optional<TSprite>> slots_;
+    std::vector<int> order_;
 };
 
 } // namespace doors

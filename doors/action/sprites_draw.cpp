@@ -33,255 +33,156 @@ TRect unionOf(const TRect& a, const TRect& b)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Sprite
+// A pool in the scene
 
-void TSprite::Move()
+TPoolView::TPoolView(TAlbum& album, TPool& pool)
+    : album_(album), pool_(pool), pictures_(size_t(pool.Count()) + 1)
 {
-    Motion.move();
-    DrawX = int(std::trunc(Motion.x));
-    DrawY = int(std::trunc(Motion.y));
 }
 
-// ---------------------------------------------------------------------------
-// Pool
-
-TPool::TPool(TAlbum& album, int count) : album_(album), count_(std::max(count, 0)), slots_(size_t(count_) + 1) {}
-
-TPool::~TPool() = default;
-
-TSprite* TPool::Sprite(int k) const { return k >= 0 && k <= count_ ? slots_[size_t(k)].get() : nullptr; }
-
-TSprite* TPool::at(int k) const { return Sprite(k); }
-
-void TPool::unlink(TSprite* s)
+TPoolView::Picture* TPoolView::picture(int k)
 {
-    if (s->Prev)
-        s->Prev->Next = s->Next;
-    else if (first_ == s)
-        first_ = s->Next;
-    if (s->Next)
-        s->Next->Prev = s->Prev;
-    else if (last_ == s)
-        last_ = s->Prev;
-    s->Next = s->Prev = nullptr;
+    if (!pool_.Sprite(k))
+        return nullptr;
+    if (size_t(k) >= pictures_.size())
+        pictures_.resize(size_t(k) + 1);
+    return &pictures_[size_t(k)];
 }
 
-void TPool::insertBefore(TSprite* s, TSprite* before)
+const TPoolView::Picture* TPoolView::picture(int k) const
 {
-    if (!before) {
-        s->Prev = last_;
-        s->Next = nullptr;
-        if (last_)
-            last_->Next = s;
-        else
-            first_ = s;
-        last_ = s;
+    return pool_.Sprite(k) && size_t(k) < pictures_.size() ? &pictures_[size_t(k)] : nullptr;
+}
+
+bool TPoolView::shown(int k) const
+{
+    const TSprite* s = pool_.Sprite(k);
+    const Picture* p = picture(k);
+    return s && p && s->Visible && s->Drawable && p->toon;
+}
+
+void TPoolView::PutSprite(int k, const std::string& toon)
+{
+    if (!album_.FindToon(toon) || k < 0 || k > pool_.Count())
         return;
-    }
-    s->Next = before;
-    s->Prev = before->Prev;
-    if (before->Prev)
-        before->Prev->Next = s;
-    else
-        first_ = s;
-    before->Prev = s;
-}
-
-void TPool::PutSprite(int k, const std::string& toon)
-{
-    if (!album_.FindToon(toon) || k < 0 || k > count_)
-        return;
-    if (TSprite* old = at(k)) {
-        if (old->Drawable)
-            Erase(k);
-        unlink(old);
-        slots_[size_t(k)].reset();
-    }
-    slots_[size_t(k)] = std::make_unique<TSprite>();
-    TSprite* s = slots_[size_t(k)].get();
-    s->Index = k;
-    insertBefore(s, nullptr);
-    SetDepth(k, 0);
+    if (pool_.Sprite(k) && pool_.Sprite(k)->Drawable)
+        Erase(k);
+    pool_.Put(k);
+    *picture(k) = Picture{};
     AssignToon(k, toon);
 }
 
-void TPool::AssignToon(int k, const std::string& name)
+void TPoolView::AssignToon(int k, const std::string& name)
 {
-    TSprite* s = at(k);
-    if (!s)
+    Picture* p = picture(k);
+    if (!p)
         return;
     TToon* toon = album_.FindToon(name);
-    s->Toon = toon;
-    s->Drawable = toon != nullptr;
-    if (!toon)
+    p->toon = toon;
+    if (!toon) {
+        pool_.RemovePicture(k);
         return;
-    s->Frame = 0;
-    s->HalfWidth = toon->FrameWidth / 2;
-    s->HalfHeight = toon->FrameHeight / 2;
-    s->SizePending = true;
-}
-
-void TPool::SetPosition(int k, int x, int y)
-{
-    if (TSprite* s = at(k)) {
-        s->Motion.x = x;
-        s->Motion.y = y;
     }
+    p->frame = 0;
+    pool_.SetPicture(k, toon->FrameWidth, toon->FrameHeight);
+    p->sizePending = true;
 }
 
-TPoint TPool::Position(int k) const
-{
-    const TSprite* s = at(k);
-    if (!s)
-        return {};
-    return {int(std::trunc(s->Motion.x)), int(std::trunc(s->Motion.y))};
-}
+const TToon* TPoolView::Toon(int k) const { return picture(k) ? picture(k)->toon : nullptr; }
+int TPoolView::ToonOffsetX(int k) const { return Toon(k) ? Toon(k)->OffsetX : 0; }
+int TPoolView::ToonOffsetY(int k) const { return Toon(k) ? Toon(k)->OffsetY : 0; }
+TRect TPoolView::OldRect(int k) const { return picture(k) ? picture(k)->oldRect : TRect{}; }
+TRect TPoolView::NewRect(int k) const { return picture(k) ? picture(k)->newRect : TRect{}; }
 
-int TPool::HalfWidth(int k) const { return at(k) ? at(k)->HalfWidth : 0; }
-int TPool::HalfHeight(int k) const { return at(k) ? at(k)->HalfHeight : 0; }
-int TPool::ToonOffsetX(int k) const { return at(k) && at(k)->Toon ? at(k)->Toon->OffsetX : 0; }
-int TPool::ToonOffsetY(int k) const { return at(k) && at(k)->Toon ? at(k)->Toon->OffsetY : 0; }
-
-void TPool::SetDepth(int k, int depth)
+void TPoolView::fetchSize(Picture& p)
 {
-    TSprite* s = at(k);
-    if (!s)
+    if (!p.sizePending)
         return;
-    s->Depth = depth;
-    unlink(s);
-    TSprite* before = first_;
-    while (before && before->Depth < depth)
-        before = before->Next;
-    insertBefore(s, before);
-}
-
-void TPool::Raise(int k, int depth)
-{
-    TSprite* s = at(k);
-    if (!s)
-        return;
-    s->Depth = depth;
-    unlink(s);
-    insertBefore(s, nullptr);
-}
-
-void TPool::SetUserValue(int k, int value)
-{
-    if (TSprite* s = at(k))
-        s->UserValue = value;
-}
-
-int TPool::UserValue(int k) const { return at(k) ? at(k)->UserValue : 0; }
-
-void TPool::SetVelocity(int k, double vx, double vy)
-{
-    if (TSprite* s = at(k)) {
-        s->Motion.vx = vx;
-        s->Motion.vy = vy;
+    if (p.toon) {
+        p.width = p.toon->FrameWidth;
+        p.height = p.toon->FrameHeight;
     }
+    p.sizePending = false;
 }
 
-void TPool::FlyTo(int k, double x, double y, int n)
+void TPoolView::Erase(int k)
 {
-    if (TSprite* s = at(k))
-        s->Motion.flyTo(x, y, n);
-}
-
-void TPool::SetSteps(int k, int n)
-{
-    if (TSprite* s = at(k))
-        s->Motion.setSteps(n);
-}
-
-int TPool::StepCounter(int k) const { return at(k) ? at(k)->Motion.steps : 0; }
-
-void TPool::Stop(int k)
-{
-    if (TSprite* s = at(k))
-        s->Motion.stop();
-}
-
-void TPool::fetchSize(TSprite& s)
-{
-    if (!s.SizePending)
+    const Picture* p = picture(k);
+    if (!p)
         return;
-    if (s.Toon) {
-        s.Width = s.Toon->FrameWidth;
-        s.Height = s.Toon->FrameHeight;
-    }
-    s.SizePending = false;
+    album_.Restore(p->newRect);
+    album_.Show(p->newRect);
 }
 
-void TPool::step(TSprite& s)
+void TPoolView::RedrawSprite(int k)
 {
-    s.Move();
-    s.Motion.countStep();
-}
-
-void TPool::Erase(int k)
-{
-    const TSprite* s = at(k);
-    if (!s)
-        return;
-    album_.Restore(s->NewRect);
-    album_.Show(s->NewRect);
-}
-
-void TPool::RedrawSprite(int k)
-{
-    TSprite* s = at(k);
-    if (!s)
+    const TSprite* s = pool_.Sprite(k);
+    Picture* p = picture(k);
+    if (!s || !p)
         return;
     // Its old place, from the background.
-    const bool known = !s->SizePending && s->Toon;
-    s->OldRect = Bounds(s->DrawX, s->DrawY, known ? s->Toon->FrameWidth : s->Width,
-                        known ? s->Toon->FrameHeight : s->Height);
-    album_.Restore(s->OldRect);
+    const bool known = !p->sizePending && p->toon;
+    p->oldRect = Bounds(s->DrawX, s->DrawY, known ? p->toon->FrameWidth : p->width,
+                        known ? p->toon->FrameHeight : p->height);
+    album_.Restore(p->oldRect);
     // The sprites that lay there, in their order, within the old place only:
     // a lower sprite composed whole would cover the higher ones beside it.
-    for (TSprite* o = first_; o; o = o->Next)
-        if (o != s && o->Visible && o->Drawable && meets(o->NewRect, s->OldRect))
-            album_.Compose(*o, s->OldRect);
-    fetchSize(*s);
-    step(*s);
-    s->NewRect = Bounds(s->DrawX, s->DrawY, s->Width, s->Height);
-    if (s->Visible && s->Drawable)
-        album_.Compose(*s, s->NewRect);
-    album_.Show(unionOf(s->OldRect, s->NewRect));
+    for (int o : pool_.Order())
+        if (o != k && shown(o) && meets(pictures_[size_t(o)].newRect, p->oldRect))
+            compose(o, p->oldRect);
+    fetchSize(*p);
+    pool_.Step(k);
+    p->newRect = Bounds(s->DrawX, s->DrawY, p->width, p->height);
+    if (shown(k))
+        compose(k, p->newRect);
+    album_.Show(unionOf(p->oldRect, p->newRect));
 }
 
-void TPool::RedrawAll()
+void TPoolView::RedrawAll()
 {
-    for (TSprite* s = first_; s; s = s->Next)
-        if (s->Visible && s->Toon) {
-            s->OldRect = Bounds(s->DrawX, s->DrawY, s->Width, s->Height);
-            album_.Restore(s->OldRect);
+    const std::vector<int> order = pool_.Order();
+    for (int k : order) {
+        const TSprite& s = *pool_.Sprite(k);
+        Picture& p = *picture(k);
+        if (s.Visible && p.toon) {
+            p.oldRect = Bounds(s.DrawX, s.DrawY, p.width, p.height);
+            album_.Restore(p.oldRect);
         }
-    for (TSprite* s = first_; s; s = s->Next) {
-        fetchSize(*s);
-        if (s->Visible)
-            step(*s);
     }
-    for (TSprite* s = first_; s; s = s->Next)
-        if (s->Visible && s->Drawable) {
-            s->NewRect = Bounds(s->DrawX, s->DrawY, s->Width, s->Height);
-            album_.Compose(*s, s->NewRect);
+    for (int k : order) {
+        fetchSize(*picture(k));
+        if (pool_.Sprite(k)->Visible)
+            pool_.Step(k);
+    }
+    for (int k : order)
+        if (shown(k)) {
+            const TSprite& s = *pool_.Sprite(k);
+            Picture& p = *picture(k);
+            p.newRect = Bounds(s.DrawX, s.DrawY, p.width, p.height);
+            compose(k, p.newRect);
         }
-    for (TSprite* s = first_; s; s = s->Next)
-        if (s->Visible && s->Drawable)
-            album_.Show(unionOf(s->OldRect, s->NewRect));
+    for (int k : order)
+        if (shown(k))
+            album_.Show(unionOf(picture(k)->oldRect, picture(k)->newRect));
 }
 
-int TPool::HitTest(TPoint p, int t) const
+void TPoolView::compose(int k, const TRect& clip)
 {
-    for (const TSprite* s = last_; s; s = s->Prev) {
-        if (!s->Visible || !s->Drawable)
-            continue;
-        const int w = s->Toon->FrameWidth, h = s->Toon->FrameHeight;
-        if (s->DrawX + t < p.X && s->DrawY + t < p.Y && p.X + t < s->DrawX + w && p.Y + t < s->DrawY + h)
-            return s->Index;
-    }
-    return -1;
+    const TSprite& s = *pool_.Sprite(k);
+    const Picture& p = *picture(k);
+    if (!p.toon || p.frame < 0 || p.frame >= int(p.toon->Frames.size()))
+        return;
+    const TRect whole = Bounds(s.DrawX, s.DrawY, p.toon->FrameWidth, p.toon->FrameHeight);
+    const TRect part = intersection(whole, clip);
+    if (empty(part))
+        return;
+    const TRect from = Rect(part.Left - s.DrawX, part.Top - s.DrawY, part.Right - s.DrawX, part.Bottom - s.DrawY);
+    TCanvas& c = album_.Work().Canvas;
+    c.CopyMode = cmSrcAnd;
+    c.CopyRect(part, p.toon->Masks[size_t(p.frame)]->Canvas, from);
+    c.CopyMode = cmSrcPaint;
+    c.CopyRect(part, p.toon->Frames[size_t(p.frame)]->Canvas, from);
+    c.CopyMode = cmSrcCopy;
 }
 
 // ---------------------------------------------------------------------------
@@ -304,10 +205,10 @@ void TAlbum::ShowBackground(const TRect& r)
 
 void TAlbum::Clear()
 {
-    for (const auto& pool : pools_)
-        for (TSprite* s = pool->First(); s; s = s->Next)
-            if (s->Toon)
-                pool->Erase(s->Index);
+    for (const auto& view : pools_)
+        for (int k : view->Pool().Order())
+            if (view->Toon(k))
+                view->Erase(k);
     pools_.clear();
     toons_.clear();
 }
@@ -370,27 +271,10 @@ void TAlbum::SetToonOffset(const std::string& name, int x, int y)
     }
 }
 
-TPool& TAlbum::CreatePool(int count)
+TPoolView& TAlbum::CreatePool(TPool& pool)
 {
-    pools_.push_back(std::make_unique<TPool>(*this, count));
+    pools_.push_back(std::make_unique<TPoolView>(*this, pool));
     return *pools_.back();
-}
-
-void TAlbum::Compose(const TSprite& s, const TRect& clip)
-{
-    if (!s.Drawable || !s.Toon || s.Frame < 0 || s.Frame >= int(s.Toon->Frames.size()))
-        return;
-    const TRect whole = Bounds(s.DrawX, s.DrawY, s.Toon->FrameWidth, s.Toon->FrameHeight);
-    const TRect part = intersection(whole, clip);
-    if (empty(part))
-        return;
-    const TRect from = Rect(part.Left - s.DrawX, part.Top - s.DrawY, part.Right - s.DrawX, part.Bottom - s.DrawY);
-    TCanvas& c = work_.Canvas;
-    c.CopyMode = cmSrcAnd;
-    c.CopyRect(part, s.Toon->Masks[size_t(s.Frame)]->Canvas, from);
-    c.CopyMode = cmSrcPaint;
-    c.CopyRect(part, s.Toon->Frames[size_t(s.Frame)]->Canvas, from);
-    c.CopyMode = cmSrcCopy;
 }
 
 void TAlbum::Restore(const TRect& r)

@@ -1,9 +1,9 @@
 // A small sprite scene: an album that owns a background picture, a work
 // picture (the background with every sprite composed on it) and shows them
 // on a drawing surface; named toons, each a strip of frames with their
-// transparency masks; and pools of numbered sprites kept in a list by depth.
-// Sprites are composed with their masks (AND, then the frame with OR),
-// redrawn by dirty rectangles, hit-tested by rectangle and moved by velocity.
+// transparency masks; and the pools of numbered sprites it shows (sprites.h).
+// Sprites are composed with their masks (AND, then the frame with OR) and
+// redrawn by dirty rectangles.
 #pragma once
 
 #include "doors/action/sprites.h"
@@ -30,71 +30,31 @@ public:
     int OffsetX = 0, OffsetY = 0;
 };
 
-class TSprite {
+// A pool shown in an album: the toon of each sprite, and where it was drawn.
+// Redrawing a sprite moves it one step (the pool's Step), as redrawing the
+// whole pool moves every visible sprite.
+class TPoolView {
 public:
-    virtual ~TSprite() = default;
-    // The motion step: the position moves by the velocity, and the sprite is
-    // drawn at the truncated position.
-    virtual void Move();
+    TPoolView(TAlbum& album, TPool& pool);
+    TPoolView(const TPoolView&) = delete;
+    TPoolView& operator=(const TPoolView&) = delete;
 
-    int Index = 0;
-    TSprite* Next = nullptr;
-    TSprite* Prev = nullptr;
-    int Depth = 0;
-    int UserValue = 0;
-
-    bool Visible = true;
-    bool Drawable = false;    // has a toon
-    bool SizePending = false; // the frame size is fetched before the next drawing
-    TToon* Toon = nullptr;
-    int Frame = 0;
-    int HalfWidth = 0, HalfHeight = 0;
-
-    SpriteMotion Motion;
-    int DrawX = 0, DrawY = 0;
-    int Width = 0, Height = 0; // the size it was last drawn with
-    ui::TRect OldRect, NewRect;
-};
-
-class TPool {
-public:
-    TPool(TAlbum& album, int count);
-    ~TPool();
-    TPool(const TPool&) = delete;
-    TPool& operator=(const TPool&) = delete;
-
-    int Count() const { return count_; }
-    // Slot k (0..count), or nullptr.
-    TSprite* Sprite(int k) const;
-    TSprite* First() const { return first_; }
-    TSprite* Last() const { return last_; }
+    TPool& Pool() { return pool_; }
+    const TPool& Pool() const { return pool_; }
 
     // A new sprite in slot k with the named toon (an older one there is
-    // erased and destroyed), at depth 0; nothing if the toon does not exist
-    // or k is out of range.
+    // erased and goes); nothing if the toon does not exist or k is out of
+    // range.
     void PutSprite(int k, const std::string& toon);
     // Another toon for an existing sprite; an unknown name makes it not
     // drawable.
     void AssignToon(int k, const std::string& toon);
-    void SetPosition(int k, int x, int y);
-    // The position truncated to integers.
-    ui::TPoint Position(int k) const;
-    int HalfWidth(int k) const;
-    int HalfHeight(int k) const;
+    const TToon* Toon(int k) const;
     int ToonOffsetX(int k) const;
     int ToonOffsetY(int k) const;
-    // Puts the sprite into the list before the first sprite of a greater or
-    // equal depth (so below those of the same depth).
-    void SetDepth(int k, int depth);
-    // Sets the depth and puts the sprite on top, whatever the other depths.
-    void Raise(int k, int depth);
-    void SetUserValue(int k, int value);
-    int UserValue(int k) const;
-    void SetVelocity(int k, double vx, double vy);
-    void FlyTo(int k, double x, double y, int n);
-    void SetSteps(int k, int n);
-    int StepCounter(int k) const;
-    void Stop(int k);
+    // Where the sprite was before its last redraw, and where it is drawn now.
+    ui::TRect OldRect(int k) const;
+    ui::TRect NewRect(int k) const;
 
     // The update while a sprite is dragged or flies: its old place is
     // restored from the background with the sprites under it, it moves one
@@ -102,26 +62,31 @@ public:
     void RedrawSprite(int k);
     // Every sprite moves one step and the scene is composed anew.
     void RedrawAll();
-    // The topmost sprite whose rectangle, grown by -tolerance on every side,
-    // holds the point (the mask does not count), or -1.
-    int HitTest(ui::TPoint p, int tolerance) const;
-
     // Copies the sprite's place from the background to the work picture and
     // from there to the surface.
     void Erase(int k);
 
 private:
-    TSprite* at(int k) const;
-    void unlink(TSprite* s);
-    void insertBefore(TSprite* s, TSprite* before);
-    void fetchSize(TSprite& s);
-    void step(TSprite& s);
+    // What the scene keeps of a sprite besides the pool's numbers.
+    struct Picture {
+        TToon* toon = nullptr;
+        int frame = 0;
+        bool sizePending = false; // the frame size is fetched before the next drawing
+        int width = 0, height = 0; // the size it was last drawn with
+        ui::TRect oldRect, newRect;
+    };
+    Picture* picture(int k);
+    const Picture* picture(int k) const;
+    // Visible, with a picture, and its toon at hand.
+    bool shown(int k) const;
+    void fetchSize(Picture& p);
+    // Composes sprite k onto the work picture (its mask with AND, then its
+    // frame with OR), the part inside clip only.
+    void compose(int k, const ui::TRect& clip);
 
     TAlbum& album_;
-    int count_;
-    std::vector<std::unique_ptr<TSprite>> slots_;
-    TSprite* first_ = nullptr;
-    TSprite* last_ = nullptr;
+    TPool& pool_;
+    std::vector<Picture> pictures_; // by slot
 };
 
 class TAlbum {
@@ -142,7 +107,7 @@ public:
     // The whole background into the work picture (no sprite is left on it),
     // then the work picture onto the rectangle of the surface.
     void ShowBackground(const ui::TRect& r);
-    // Erases every sprite, destroys every pool and every toon.
+    // Erases every sprite, forgets every pool and destroys every toon.
     void Clear();
 
     // Cuts min(columns x rows, count) frames of frameWidth x frameHeight out
@@ -155,12 +120,10 @@ public:
     void SetToonOffset(const std::string& name, int x, int y);
     size_t ToonCount() const { return toons_.size(); }
 
-    TPool& CreatePool(int count);
+    // Shows a pool in the album; the pool stays its owner's.
+    TPoolView& CreatePool(TPool& pool);
     size_t PoolCount() const { return pools_.size(); }
 
-    // Composes a sprite onto the work picture (its mask with AND, then its
-    // frame with OR), the part inside clip only.
-    void Compose(const TSprite& s, const ui::TRect& clip);
     // A rectangle from the background to the work picture, and from the work
     // picture to the surface.
     void Restore(const ui::TRect& r);
@@ -171,7 +134,7 @@ private:
     ui::TBitmap background_;
     ui::TBitmap work_;
     std::map<std::string, std::unique_ptr<TToon>> toons_;
-    std::vector<std::unique_ptr<TPool>> pools_;
+    std::vector<std::unique_ptr<TPoolView>> pools_;
 };
 
 } // namespace doors

@@ -42,8 +42,10 @@ TfrmVier::TfrmVier(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight
 
 void TfrmVier::b2click()
 {
-    game_.reset(level_);
-    pb1Paint();
+    guard_.take([this] {
+        game_.reset(level_);
+        pb1Paint();
+    });
 }
 
 void TfrmVier::l1Click() { tilt(Vier::Up); }
@@ -56,21 +58,24 @@ void TfrmVier::l2Click() { tilt(Vier::Left); }
 
 void TfrmVier::tilt(Vier::Direction d)
 {
-    // Keys pressed during the roll that reached the target come too late:
-    // the door is closing.
-    if (ModalResult() != mrNone)
-        return;
-    // Each cell of the roll is drawn and shown, then the window thread
-    // sleeps; keys pressed meanwhile wait for the roll to end.
-    bool rolled = false;
-    game_.tilt(d, [this, &rolled] {
-        rolled = true;
-        pb1Paint();
-        Sleep(RollPause);
+    guard_.take([this, d] {
+        // A key that comes after the roll that reached the target is too
+        // late: the door is closing.
+        if (ModalResult() != mrNone)
+            return;
+        // Each cell of the roll is drawn and shown, then the window thread
+        // sleeps.
+        bool rolled = false;
+        game_.tilt(d, [this, &rolled] {
+            rolled = true;
+            pb1Paint();
+            Sleep(RollPause);
+        });
+        // A tilt against a wall moves nothing but still counts: show the
+        // count.
+        if (!rolled)
+            pb1Paint();
     });
-    // A tilt against a wall moves nothing but still counts: show the count.
-    if (!rolled)
-        pb1Paint();
 }
 
 BoardGeometry TfrmVier::geometry() const { return VierGeometry(pb1->Width(), pb1->Height(), game_, cell_); }
@@ -81,7 +86,6 @@ void TfrmVier::pb1Paint()
     const int width = game_.width, height = game_.height;
     cell_ = VierCellSize(W, H, game_);
     const BoardGeometry g = geometry();
-    const int cell = g.cell, x0 = g.x0, y0 = g.y0;
 
     TBitmap bmp(W, H);
     TCanvas& c = bmp.Canvas;
@@ -90,36 +94,38 @@ void TfrmVier::pb1Paint()
     c.Pen.Width = 1;
     for (int x = 1; x <= width; ++x)
         for (int y = 1; y <= height; ++y)
-            c.Rectangle(g.left(x), g.top(y), x0 + x * cell + 1, y0 + y * cell + 1);
+            c.Rectangle(g.cellOutline(x, y));
 
+    // A wall lies on the right or the bottom edge of its cell, that is on the
+    // left edge of column x + 1 or the top edge of row y + 1.
     c.Pen.Color = clBlack;
     c.Pen.Width = 4;
     for (int x = 0; x <= width; ++x)
         for (int y = 1; y <= height; ++y)
             if (game_.vertical[x][y] > 0) {
-                c.MoveTo(x0 + x * cell, g.top(y));
-                c.LineTo(x0 + x * cell, y0 + y * cell);
+                c.MoveTo(g.left(x + 1), g.top(y));
+                c.LineTo(g.left(x + 1), g.top(y + 1));
             }
     c.Brush.Style = bsClear;
-    c.Rectangle(x0, y0, x0 + width * cell + 2, y0 + height * cell + 2);
+    c.Rectangle(g.left(1), g.top(1), g.left(width + 1) + 2, g.top(height + 1) + 2);
     for (int x = 1; x <= width; ++x)
         for (int y = 0; y <= height; ++y)
             if (game_.horizontal[x][y] > 0) {
-                c.MoveTo(g.left(x), y0 + y * cell);
-                c.LineTo(x0 + x * cell, y0 + y * cell);
+                c.MoveTo(g.left(x), g.top(y + 1));
+                c.LineTo(g.left(x + 1), g.top(y + 1));
             }
 
-    const int tx = game_.targetX, ty = game_.targetY;
+    const TRect target = g.cellRect(game_.targetX, game_.targetY);
     c.Pen.Color = clRed;
     c.Pen.Width = 2;
     c.Brush.Style = bsSolid;
     c.Brush.Color = clYellow;
-    c.Ellipse(g.left(tx) + 6, g.top(ty) + 6, x0 + tx * cell - 5, y0 + ty * cell - 5);
+    c.Ellipse(target.Left + 6, target.Top + 6, target.Right - 5, target.Bottom - 5);
 
-    const int bx = game_.ballX, by = game_.ballY;
+    const TRect ball = g.cellRect(game_.ballX, game_.ballY);
     c.Pen.Width = 1;
     c.Brush.Color = clRed;
-    c.Ellipse(g.left(bx) + 10, g.top(by) + 10, x0 + bx * cell - 9, y0 + by * cell - 9);
+    c.Ellipse(ball.Left + 10, ball.Top + 10, ball.Right - 9, ball.Bottom - 9);
 
     pb1->Canvas().Draw(0, 0, bmp);
     Label1->SetCaption("Züge " + std::to_string(game_.moves));

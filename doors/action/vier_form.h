@@ -5,6 +5,7 @@
 #include "doors/action/vier.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
+#include "ui/input_guard.h"
 
 namespace doors {
 
@@ -44,6 +45,9 @@ private:
     Vier game_;
     LevelText level_; // the level, as the hidden list box held it
     int cell_ = 64;
+    // A roll sleeps between its cells; keys pressed meanwhile are taken
+    // after it, one after another, unless the roll ended the door.
+    ui::InputGuard guard_{ui::InputGuard::Queue, this};
 };
 
 } // namespace doors

@@ -271,6 +271,30 @@ void Walze::scramble()
 }
 
 // ---------------------------------------------------------------------------
+// The solved test
+
+const std::array<WalzeProbe, 8> WalzeProbes = {{
+    {157, 239, Yellow}, // cut face of the top left-front half cube
+    {157, 330, Yellow}, // cut face of the middle left-front half cube
+    {157, 430, Yellow}, // cut face of the bottom left-front half cube
+    {239, 264, Yellow}, // front face, top middle
+    {239, 360, Yellow}, // front face, centre
+    {239, 455, Yellow}, // front face, bottom middle
+    {357, 348, Blue},   // cut face of the middle right-front half cube
+    {287, 161, Red},    // top face, middle
+}};
+
+DoorStatus Walze::status(const PixelReader& pixel) const
+{
+    if (scrambling)
+        return DoorStatus::Playing;
+    for (const WalzeProbe& p : WalzeProbes)
+        if (pixel(p.x, p.y) != p.colour)
+            return DoorStatus::Playing;
+    return DoorStatus::Won;
+}
+
+// ---------------------------------------------------------------------------
 // The view
 
 void Walze::ViewPoint(Point3& p)

@@ -9,9 +9,11 @@
 // k along z (1 front).
 #pragma once
 
+#include "doors/status.h"
 #include "ui/types.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace doors {
@@ -109,6 +111,17 @@ void Rotate(Point3& p, Axis a, double t);
 // The fixed scramble: 15 turns, the same every time.
 const std::vector<Turn>& ScrambleTurns();
 
+// The solved test looks at the drawn picture: at these eight points of the
+// door's paint box it wants the colours of the solved puzzle.
+struct WalzeProbe {
+    int x, y;
+    ui::TColor colour;
+};
+extern const std::array<WalzeProbe, 8> WalzeProbes;
+
+// Reads the colour of a pixel (x, y) of the drawn puzzle.
+using PixelReader = std::function<ui::TColor(int x, int y)>;
+
 class Walze {
   public:
     // The resting array: the puzzle between turns; only completed turns
@@ -152,6 +165,16 @@ class Walze {
     // The fixed view: -7.1 degrees in the plane (x, y), then -20 degrees in
     // (y, z), then -20 degrees in (x, z).
     static void ViewPoint(Point3& p);
+
+    // The scramble of the activation is under way; it is no play, so the
+    // puzzle cannot be solved meanwhile.
+    bool scrambling = false;
+
+    // Solved once the eight probe points of the picture drawn from the
+    // display array show the colours of the solved puzzle: any arrangement
+    // that does, solves it. The points are read in order up to the first
+    // that differs; none while scrambling.
+    DoorStatus status(const PixelReader& pixel) const;
 };
 
 } // namespace doors

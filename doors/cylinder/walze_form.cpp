@@ -9,17 +9,6 @@ using namespace ui;
 
 namespace doors {
 
-const std::array<TfrmRubik3::Probe, 8> TfrmRubik3::Probes = {{
-    {157, 239, walze_colours::Yellow}, // cut face of the top left-front half cube
-    {157, 330, walze_colours::Yellow}, // cut face of the middle left-front half cube
-    {157, 430, walze_colours::Yellow}, // cut face of the bottom left-front half cube
-    {239, 264, walze_colours::Yellow}, // front face, top middle
-    {239, 360, walze_colours::Yellow}, // front face, centre
-    {239, 455, walze_colours::Yellow}, // front face, bottom middle
-    {357, 348, walze_colours::Blue},   // cut face of the middle right-front half cube
-    {287, 161, walze_colours::Red},    // top face, middle
-}};
-
 TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormCenter)
 {
     SetColor(clWhite);
@@ -50,7 +39,7 @@ TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormC
     D4 = new TButton(Panel2, Bounds(72, 408, 129, 25), QStringLiteral("senkrecht"), [this] { D4Click(); });
     Label2 = new TLabel(Panel2, 16, 440, QStringLiteral("Ebenen drehen"), heading, clNavy);
 
-    auto slabButton = [this](int left, int top, const char* caption, void (TfrmRubik3::*handler)(QObject*)) {
+    auto slabButton = [this](int left, int top, const char* caption, void (TfrmRubik3::*handler)(TButton*)) {
         auto* b = new TButton(Panel2, Bounds(left, top, 49, 25), QString::fromUtf8(caption));
         b->OnClick = [this, b, handler] { (this->*handler)(b); };
         return b;
@@ -82,13 +71,13 @@ void TfrmRubik3::FormActivate() { requestActivation(false); }
 
 void TfrmRubik3::requestActivation(bool thenPaint)
 {
-    guard_.take(scrambling_ ? InputGuard::Drop : InputGuard::QueueOnce,
+    guard_.take(model_.scrambling ? InputGuard::Drop : InputGuard::QueueOnce,
                 [this, thenPaint] {
                     activation();
                     if (thenPaint)
                         pb1Paint();
                 },
-                &scrambling_);
+                &activationRequests_);
 }
 
 void TfrmRubik3::activation()
@@ -100,10 +89,10 @@ void TfrmRubik3::activation()
     model_.showResting();
 
     // The scramble's turns are work of the activation: every one is made.
-    scrambling_ = true;
+    model_.scrambling = true;
     for (const Turn& t : ScrambleTurns())
         turnLayers(t);
-    scrambling_ = false;
+    model_.scrambling = false;
 
     for (TButton* b : buttons())
         b->setEnabled(true);
@@ -121,7 +110,7 @@ void TfrmRubik3::D4Click() { drehen(Senkrecht); }
 namespace {
 // The layer of a slab button by its place in its row; any other control
 // turns layer 1.
-int layerOf(QObject* sender, QObject* first, QObject* second, QObject* third)
+int layerOf(const TButton* sender, const TButton* first, const TButton* second, const TButton* third)
 {
     if (sender == first)
         return 1;
@@ -133,11 +122,11 @@ int layerOf(QObject* sender, QObject* first, QObject* second, QObject* third)
 }
 } // namespace
 
-void TfrmRubik3::D5Click(QObject* Sender) { drehen({Axis::FrontBack, layerOf(Sender, D11, D12, D13)}); }
+void TfrmRubik3::D5Click(TButton* Sender) { drehen({Axis::FrontBack, layerOf(Sender, D11, D12, D13)}); }
 
-void TfrmRubik3::D6Click(QObject* Sender) { drehen({Axis::LeftRight, layerOf(Sender, D21, D22, D23)}); }
+void TfrmRubik3::D6Click(TButton* Sender) { drehen({Axis::LeftRight, layerOf(Sender, D21, D22, D23)}); }
 
-void TfrmRubik3::D7Click(QObject* Sender) { drehen({Axis::BottomTop, layerOf(Sender, D31, D32, D33)}); }
+void TfrmRubik3::D7Click(TButton* Sender) { drehen({Axis::BottomTop, layerOf(Sender, D31, D32, D33)}); }
 
 void TfrmRubik3::drehen(Turn turn)
 {
@@ -201,13 +190,11 @@ void TfrmRubik3::auswerten()
 void TfrmRubik3::probeTest()
 {
     // A door already closing keeps the result it closes with.
-    if (scrambling_ || closing())
+    if (closing())
         return;
     const TCanvas& screen = pb1->Canvas();
-    for (const Probe& p : Probes)
-        if (screen.Pixel(p.x, p.y) != p.colour)
-            return;
-    SetModalResult(mrOk);
+    if (model_.status([&screen](int x, int y) { return screen.Pixel(x, y); }) == DoorStatus::Won)
+        SetModalResult(mrOk);
 }
 
 } // namespace doors

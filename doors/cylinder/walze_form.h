@@ -45,20 +45,13 @@ class TfrmRubik3 : public ui::DoorDialog {
     void D4Click();
     // The slabs: front/back, left/right, bottom/top; the layer by the button
     // that was pressed.
-    void D5Click(QObject* Sender);
-    void D6Click(QObject* Sender);
-    void D7Click(QObject* Sender);
+    void D5Click(ui::TButton* Sender);
+    void D6Click(ui::TButton* Sender);
+    void D7Click(ui::TButton* Sender);
     void pb1Paint();
-    // The solved test on the eight probe pixels of the picture on the screen;
-    // nothing while a turn or the scramble is under way.
+    // The solved test on the picture on the screen; nothing while a turn is
+    // under way.
     void auswerten();
-
-    // The probe pixels of pb1 and the colours they show when solved.
-    struct Probe {
-        int x, y;
-        ui::TColor colour;
-    };
-    static const std::array<Probe, 8> Probes;
 
     // Milliseconds per animation frame.
     static constexpr int FrameTime = 12;
@@ -67,7 +60,7 @@ class TfrmRubik3 : public ui::DoorDialog {
     const Walze& model() const { return model_; }
     int sortMode() const { return sortMode_; }
     bool busy() const { return guard_.busy(); }
-    bool scrambling() const { return scrambling_; }
+    bool scrambling() const { return model_.scrambling; }
     // The twelve buttons the activation disables.
     std::array<ui::TButton*, 12> buttons() const;
 
@@ -88,16 +81,18 @@ class TfrmRubik3 : public ui::DoorDialog {
     void drehen(Turn turn);
     // The frames of a turn, then the exact quarter turn and the pieces moved.
     void turnLayers(Turn turn);
-    // The probe pixels, unless scrambling or closing.
+    // The rules' solved test on the probe pixels of the screen, unless the
+    // door is closing.
     void probeTest();
     bool closing() const { return ModalResult() != ui::mrNone; }
 
     Walze model_;
     int sortMode_ = 1;
-    bool scrambling_ = false;
     // A turn lets pending events run between its frames; a turn asked for
     // meanwhile is dropped.
     ui::InputGuard guard_{ui::InputGuard::Drop, this};
+    // The activation, asked for by the button or by the window.
+    ui::InputGuard::Source activationRequests_;
 };
 
 } // namespace doors

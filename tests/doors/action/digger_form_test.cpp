@@ -2,6 +2,7 @@
 // by Timer2, the world moved by Timer1, lives and game over, and a whole
 // game played to the exit through key events and timer ticks.
 #include "doors/action/digger_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/clock.h"
@@ -28,13 +29,11 @@ namespace {
 
 const QString GameOverText = QStringLiteral("Der Wichtel hat den Ausgang nicht erreicht!");
 
-// Every test runs on a fake clock with no key held and records messages.
-class DiggerDialog : public ::testing::Test {
+// Every test runs on a still clock with no key held and records messages.
+class DiggerDialog : public DoorTest {
 protected:
     DiggerDialog() { KeyState::ReleaseAll(); }
     ~DiggerDialog() override { KeyState::ReleaseAll(); }
-    FakeClock clock;
-    MessageRecorder messages;
 };
 
 // A bitmap of the resources, by number.

@@ -713,6 +713,47 @@ TEST(Digger, EveryAttemptCostsALifeUnlessTheLastWasWon)
     EXPECT_EQ(g.collected, 0);
 }
 
+TEST(Digger, TheMenuCommandRestartsTheAttemptOrAfterTheLastLifeTheGame)
+{
+    struct Case {
+        const char* what;
+        int lives, total;
+        bool won;
+        bool endsGame; // the game over is announced first
+        int livesAfter, totalAfter, levelAfter, phaseAfter;
+    } cases[] = {
+        {"a restart costs a life", 3, 40, false, false, 2, 40, 7, 12},
+        {"after a won attempt it costs none", 3, 40, true, false, 3, 40, 7, 12},
+        {"the last life: a new game, silently", 0, 0, false, false, 4, 0, 5, 0},
+        {"the last life with diamonds: game over", 0, 40, false, true, 4, 0, 5, 0},
+        {"the last life won: a new game of five", 0, 40, true, true, 5, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        Digger g = WithLevel();
+        g.newGame();
+        g.startAttempt(Start);
+        g.lives = c.lives;
+        g.total = c.total;
+        g.won = c.won;
+        g.level = 7;
+        g.phase = 12;
+        g.collected = 9;
+        EXPECT_EQ(g.restartEndsGame(), c.endsGame) << c.what;
+        if (g.restartEndsGame())
+            g.endGame();
+        g.restart(Later);
+        EXPECT_EQ(g.lives, c.livesAfter) << c.what;
+        EXPECT_EQ(g.total, c.totalAfter) << c.what;
+        EXPECT_EQ(g.level, c.levelAfter) << c.what;
+        EXPECT_EQ(g.phase, c.phaseAfter) << c.what;
+        EXPECT_EQ(g.collected, 0) << c.what;
+        EXPECT_TRUE(g.alive) << c.what;
+        EXPECT_FALSE(g.won) << c.what;
+        EXPECT_EQ(g.deadline, Later + g.timeAllowance()) << c.what;
+        EXPECT_EQ(g.status(), DoorStatus::Playing) << c.what;
+    }
+}
+
 TEST(Digger, GameOverOnlyWhenLostWithoutLives)
 {
     Digger g = World({});

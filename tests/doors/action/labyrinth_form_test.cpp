@@ -2,6 +2,7 @@
 // clock with its two-minute renewal, and a walk to the exit.
 #include "doors/action/labyrinth_form.h"
 #include "labyrinth_solver.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/clock.h"
@@ -22,13 +23,8 @@ using namespace testing_support;
 
 namespace {
 
-// Every test runs on a fake clock from a fixed seed.
-class LabyrinthDialog : public ::testing::Test {
-protected:
-    LabyrinthDialog() { SetRandSeed(2014); }
-    FakeClock clock;
-    MessageRecorder messages;
-};
+// Every test runs on a still clock from a fixed seed.
+class LabyrinthDialog : public DoorTest {};
 
 const Qt::Key kKeyOf[4] = {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}; // by direction
 
@@ -84,10 +80,11 @@ TEST_F(LabyrinthDialog, WindowAsDescribed)
 
 TEST_F(LabyrinthDialog, ShowingMakesAMazeFromTheSeed)
 {
+    const uint32_t seed = RandSeed();
     TfrmLabyrinth f(nullptr);
     ShowActive(&f);
     ASSERT_TRUE(f.game().ready);
-    SetRandSeed(2014);
+    SetRandSeed(seed);
     Labyrinth same;
     same.newMaze(Now());
     for (int r = 0; r < 30; ++r)

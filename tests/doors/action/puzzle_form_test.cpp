@@ -3,6 +3,7 @@
 // Ctrl-click, the reset, the preview, and a whole jigsaw solved by mouse.
 #include "doors/action/puzzle_draw.h"
 #include "doors/action/puzzle_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/clock.h"
@@ -24,16 +25,11 @@ using namespace testing_support;
 
 namespace {
 
-// Every test runs on a fake clock, from a fixed seed and a fixed table.
-class PuzzleDialog : public ::testing::Test {
+// Every test runs on a still clock, from a fixed seed and a table filled
+// from it.
+class PuzzleDialog : public DoorTest {
 protected:
-    PuzzleDialog()
-    {
-        SetRandSeed(2014);
-        SceneRandom().Fill();
-    }
-    FakeClock clock;
-    MessageRecorder messages;
+    PuzzleDialog() { SceneRandom().Fill(); }
 };
 
 TPoint DrawnAt(const TfrmPuzzle& f, int k)
@@ -49,7 +45,7 @@ TPoint Home(const TfrmPuzzle& f, int k) { return f.game().home(k); }
 std::optional<TPoint> HitPoint(const TfrmPuzzle& f, int k)
 {
     const TSprite* s = f.pool()->Sprite(k);
-    const int w = s->Toon->FrameWidth, h = s->Toon->FrameHeight;
+    const int w = s->FrameWidth, h = s->FrameHeight;
     for (int r = 0; r < std::max(w, h); r += 3)
         for (int dy = -r; dy <= r; dy += 3)
             for (int dx = -r; dx <= r; dx += 3) {
@@ -78,26 +74,42 @@ void Drag(TfrmPuzzle& f, int k, TPoint to)
     Release(f.PB1, end.X, end.Y);
 }
 
+// Counts the mouse presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    PressCounter(QWidget* w, int& presses) : w_(w), presses_(presses) { w->installEventFilter(this); }
+    ~PressCounter() override { w_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            ++presses_;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    int& presses_;
+};
+
 void ModifiedClick(TfrmPuzzle& f, TPoint p, Qt::KeyboardModifiers mods)
 {
     QTest::mousePress(f.PB1, Qt::LeftButton, mods, QPoint(p.X, p.Y));
     QTest::mouseRelease(f.PB1, Qt::LeftButton, mods, QPoint(p.X, p.Y));
 }
 
-std::vector<int> Order(const TfrmPuzzle& f)
-{
-    std::vector<int> o;
-    for (TSprite* s = f.pool()->First(); s; s = s->Next)
-        o.push_back(s->Index);
-    return o;
-}
+std::vector<int> Order(const TfrmPuzzle& f) { return f.pool()->Order(); }
 
-// Some piece that can be picked, other than `but`.
+int Topmost(const TfrmPuzzle& f) { return f.pool()->Order().back(); }
+
+// Some piece that can be picked, other than `but`, the topmost first.
 int PickablePiece(const TfrmPuzzle& f, int but = 0)
 {
-    for (TSprite* s = f.pool()->Last(); s; s = s->Prev)
-        if (s->Index != but && HitPoint(f, s->Index))
-            return s->Index;
+    const std::vector<int> order = Order(f);
+    for (auto k = order.rbegin(); k != order.rend(); ++k)
+        if (*k != but && HitPoint(f, *k))
+            return *k;
     return 0;
 }
 
@@ -163,9 +175,10 @@ TEST_F(PuzzleDialog, ShowingCutsAndScatters48PiecesAroundTheBoard)
     EXPECT_EQ(screen.Pixel(462, 110), clRed);
     EXPECT_EQ(screen.Pixel(462, 523), clRed);
     // The topmost piece shows its picture where it lies.
-    const TSprite* top = f.pool()->Last();
-    const int cx = top->DrawX + top->Toon->FrameWidth / 2, cy = top->DrawY + top->Toon->FrameHeight / 2;
-    EXPECT_EQ(screen.Pixel(cx, cy), top->Toon->Frames[0]->Canvas.Pixel(cx - top->DrawX, cy - top->DrawY));
+    const TSprite* top = f.pool()->Sprite(Topmost(f));
+    const TToon* toon = f.view()->Toon(Topmost(f));
+    const int cx = top->DrawX + toon->FrameWidth / 2, cy = top->DrawY + toon->FrameHeight / 2;
+    EXPECT_EQ(screen.Pixel(cx, cy), toon->Frames[0]->Canvas.Pixel(cx - top->DrawX, cy - top->DrawY));
 }
 
 TEST_F(PuzzleDialog, APaintShowsTheSameScene)
@@ -192,7 +205,7 @@ TEST_F(PuzzleDialog, ADropElevenPixelsFromHomeSnapsTwelveDoesNot)
     EXPECT_FALSE(f.dragging());
     EXPECT_EQ(f.pool()->UserValue(k), 0);
     EXPECT_EQ(f.pool()->Position(k), (TPoint{home.X + 12, home.Y}));
-    EXPECT_EQ(f.pool()->Last()->Index, k); // it stays on top
+    EXPECT_EQ(Topmost(f), k); // it stays on top
     EXPECT_EQ(f.pool()->Sprite(k)->Depth, 49);
 
     Drag(f, k, {home.X - 11, home.Y + 11});
@@ -299,19 +312,31 @@ TEST_F(PuzzleDialog, MouseInputDuringAFlightIsIgnoredButTheMenuRuns)
     ASSERT_TRUE(p && q);
     const int otherDepth = f.pool()->Sprite(other)->Depth;
     // A press on another piece and the reset, both waiting while the piece
-    // flies.
+    // flies; the press was posted first, so it has come when the reset runs.
     QCoreApplication::postEvent(f.PB1, new QMouseEvent(QEvent::MouseButtonPress, QPointF(q->X, q->Y),
                                                        f.PB1->mapToGlobal(QPointF(q->X, q->Y)), Qt::LeftButton,
                                                        Qt::LeftButton, Qt::NoModifier));
-    bool resetDuringFlight = false;
+    int presses = 0;
+    PressCounter counter(f.PB1, presses);
+    struct {
+        bool flying = false;
+        int presses = 0, otherDepth = 0, depthCounter = 0;
+        bool dragging = true;
+    } beforeReset;
     QTimer::singleShot(0, &f, [&] {
-        resetDuringFlight = f.flying();
+        beforeReset = {f.flying(), presses, f.pool()->Sprite(other)->Depth, f.depthCounter(), f.dragging()};
         f.N12->trigger();
     });
     ModifiedClick(f, *p, Qt::ShiftModifier);
-    EXPECT_TRUE(resetDuringFlight);
+    ASSERT_TRUE(beforeReset.flying);
+    ASSERT_EQ(beforeReset.presses, 2) << "the Shift-click and the press during the flight";
+    // The press during the flight picked nothing up: the other piece kept its
+    // depth, and the depth counter was raised by the flying piece alone.
+    EXPECT_EQ(beforeReset.otherDepth, otherDepth);
+    EXPECT_EQ(beforeReset.depthCounter, 49);
+    EXPECT_FALSE(beforeReset.dragging);
+    EXPECT_EQ(f.depthCounter(), 49);
     EXPECT_FALSE(f.dragging());
-    EXPECT_EQ(f.pool()->Sprite(other)->Depth, otherDepth);
     // The reset put every piece back; the flight then ended at home.
     EXPECT_EQ(f.pool()->Position(k), Home(f, k));
     EXPECT_EQ(f.pool()->UserValue(k), 1);
@@ -384,9 +409,10 @@ TEST_F(PuzzleDialog, SolvedByDraggingEveryPieceHomeAndOneByShiftClick)
         while (f.placedCount() < 48 && steps++ < 200) {
             // The topmost piece not yet placed that a click can pick.
             int k = 0;
-            for (TSprite* s = f.pool()->Last(); s && !k; s = s->Prev)
-                if (s->UserValue == 0 && HitPoint(f, s->Index))
-                    k = s->Index;
+            const std::vector<int> order = Order(f);
+            for (auto o = order.rbegin(); o != order.rend() && !k; ++o)
+                if (f.pool()->UserValue(*o) == 0 && HitPoint(f, *o))
+                    k = *o;
             ASSERT_GT(k, 0) << "no piece can be picked";
             if (f.placedCount() == 47)
                 clock.Advance(4 * 60000 + 12000);

@@ -1,12 +1,14 @@
 // The jigsaw's rules: the layout of the board, the edge types and the tab
-// geometry of the pieces, the scatter round the board, snapping, clamping,
-// the flight's distance and steps, and the time text of the congratulation.
+// geometry of the pieces, the scatter round the board, picking up, dragging,
+// snapping and clamping, flights, the reset, the solved state, and the time
+// text of the congratulation.
 #include "doors/action/puzzle.h"
 #include "ui/random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,59 @@ std::vector<TPoint> InArea(const OutlineSide& side, const TRect& rect)
 }
 
 enum SideIndex { Top, Bottom, Left, Right };
+
+// The built-in jigsaw with its pieces in play, each drawn once where it
+// lies (drawing moves a sprite to its position).
+Jigsaw InPlay(uint32_t seed = 2014)
+{
+    Jigsaw g = BuiltIn(seed);
+    RandomTable t;
+    t.Fill();
+    g.scatter(t);
+    for (int k = 1; k <= g.pieceCount(); ++k)
+        g.pieces.Step(k);
+    return g;
+}
+
+// Piece k put at p and drawn there.
+void Place(Jigsaw& g, int k, TPoint p)
+{
+    g.pieces.SetPosition(k, p.X, p.Y);
+    g.pieces.Step(k);
+}
+
+// A point that picks piece k: its middle, with every piece above it moved
+// far away first.
+TPoint Uncovered(Jigsaw& g, int k)
+{
+    const std::vector<int> order = g.pieces.Order();
+    for (auto it = order.rbegin(); it != order.rend() && *it != k; ++it)
+        Place(g, *it, {2000, 2000});
+    const TPoint at = g.pieces.Position(k);
+    return {at.X + g.pieces.HalfWidth(k), at.Y + g.pieces.HalfHeight(k)};
+}
+
+// A flight shown as the scene shows it: every redraw moves the piece one
+// step; the pauses are counted, and the door waits while `wanted` says so.
+struct FlightLog {
+    Jigsaw& g;
+    int redraws = 0, pauses = 0;
+    std::function<bool()> wanted = [] { return true; };
+    std::function<void()> duringPause = [] {};
+
+    FlightShow show()
+    {
+        return {[this](int k) {
+                    ++redraws;
+                    g.pieces.Step(k);
+                },
+                [this] {
+                    ++pauses;
+                    duringPause();
+                },
+                [this] { return wanted(); }};
+    }
+};
 
 } // namespace
 
@@ -354,9 +409,229 @@ TEST(PuzzleTime, HoursAndMinutesOnlyWhenTheyPassed)
         EXPECT_EQ(SolvedTimeText(c.seconds * second), c.text) << c.seconds;
 }
 
-TEST(PuzzleStatus, SolvedOnlyWhenEveryPieceIsPlaced)
+// ---------------------------------------------------------------------------
+// The pieces in play
+
+TEST(PuzzlePieces, ScatteredPiecesLieOnTheirStartsTheFirstOnTopNonePlaced)
 {
-    const Jigsaw g = BuiltIn();
-    EXPECT_EQ(g.status(47), DoorStatus::Playing);
-    EXPECT_EQ(g.status(48), DoorStatus::Won);
+    Jigsaw g = BuiltIn();
+    EXPECT_FALSE(g.inPlay());
+    RandomTable t;
+    t.Fill();
+    g.scatter(t);
+    ASSERT_TRUE(g.inPlay());
+    EXPECT_EQ(g.pieces.Count(), 48);
+    std::vector<int> order;
+    for (int k = 48; k >= 1; --k)
+        order.push_back(k);
+    EXPECT_EQ(g.pieces.Order(), order);
+    EXPECT_EQ(g.depthCounter, 48);
+    for (int k = 1; k <= 48; ++k) {
+        EXPECT_EQ(g.pieces.Position(k), g.start(k)) << k;
+        EXPECT_EQ(g.pieces.Sprite(k)->Depth, -k) << k;
+        EXPECT_EQ(g.pieces.UserValue(k), 0) << k;
+        const TPoint size = PieceBitmapSize(g.pieceRect(k));
+        EXPECT_EQ(g.pieces.Sprite(k)->FrameWidth, size.X) << k;
+        EXPECT_EQ(g.pieces.Sprite(k)->FrameHeight, size.Y) << k;
+    }
+    EXPECT_EQ(g.placedCount(), 0);
+    EXPECT_EQ(g.status(), DoorStatus::Playing);
+    g.clearPieces();
+    EXPECT_FALSE(g.inPlay());
+}
+
+TEST(PuzzlePieces, APickedPieceGoesOnTopAndADropSnapsCloserThan12Pixels)
+{
+    struct Case {
+        int dx, dy; // where the piece is dropped, from its place
+        bool snaps;
+    } cases[] = {{11, 0, true}, {12, 0, false}, {-11, 11, true}, {0, -12, false}, {5, -7, true}};
+    for (const Case& c : cases) {
+        Jigsaw g = InPlay();
+        const int k = 9;
+        const TPoint grab = Uncovered(g, k), at = g.pieces.Position(k), home = g.home(k);
+        const int counter = g.depthCounter;
+        ASSERT_EQ(g.pick(grab), k);
+        EXPECT_EQ(g.depthCounter, counter + 1);
+        EXPECT_EQ(g.pieces.Order().back(), k);
+        g.grab(grab);
+        ASSERT_TRUE(g.dragging());
+        // The pointer moves by as much as the piece has to.
+        const TPoint to{home.X + c.dx, home.Y + c.dy};
+        ASSERT_TRUE(g.dragTo({grab.X + to.X - at.X, grab.Y + to.Y - at.Y}));
+        EXPECT_EQ(g.pieces.Position(k), to);
+        const Jigsaw::Drop d = g.drop();
+        EXPECT_EQ(d.piece, k);
+        EXPECT_EQ(d.snapped, c.snaps) << c.dx << "," << c.dy;
+        EXPECT_FALSE(g.dragging());
+        EXPECT_EQ(g.held(), 0);
+        EXPECT_EQ(g.pieces.UserValue(k), c.snaps ? 1 : 0);
+        EXPECT_EQ(g.placedCount(), c.snaps ? 1 : 0);
+        if (c.snaps) {
+            EXPECT_EQ(g.pieces.Position(k), home);
+            EXPECT_EQ(g.pieces.Sprite(k)->Depth, 0);
+        } else {
+            EXPECT_EQ(g.pieces.Position(k), to);
+            EXPECT_EQ(g.pieces.Sprite(k)->Depth, counter + 1) << "on top, the counter not raised again";
+            EXPECT_EQ(g.pieces.Order().back(), k);
+        }
+        EXPECT_EQ(g.depthCounter, counter + 1);
+    }
+}
+
+TEST(PuzzlePieces, PickingUpAPlacedPieceAndDroppingItElsewhereUnplacesIt)
+{
+    Jigsaw g = InPlay();
+    const int k = 20;
+    const TPoint home = g.home(k);
+    Place(g, k, home);
+    g.pieces.SetUserValue(k, 1);
+    const TPoint grab{home.X + g.pieces.HalfWidth(k), home.Y + g.pieces.HalfHeight(k)};
+    ASSERT_EQ(g.pick(grab), k);
+    g.grab(grab);
+    g.dragTo({grab.X, grab.Y - 40});
+    EXPECT_FALSE(g.drop().snapped);
+    EXPECT_EQ(g.pieces.UserValue(k), 0);
+}
+
+TEST(PuzzlePieces, APressOnNothingPicksNothing)
+{
+    Jigsaw g = InPlay();
+    const std::vector<int> order = g.pieces.Order();
+    EXPECT_EQ(g.pick({g.layout.cx, g.layout.cy}), 0); // the middle of the empty board
+    EXPECT_EQ(g.held(), 0);
+    EXPECT_EQ(g.depthCounter, 48);
+    EXPECT_EQ(g.pieces.Order(), order);
+    EXPECT_FALSE(g.dragTo({500, 300})) << "nothing is dragged";
+    Jigsaw none = BuiltIn();
+    EXPECT_EQ(none.pick({100, 100}), 0) << "no pieces before the scatter";
+}
+
+TEST(PuzzlePieces, ADraggedPieceKeepsItsCentreInThePaintBox)
+{
+    Jigsaw g = InPlay();
+    const int k = 3;
+    const TPoint grab = Uncovered(g, k), at = g.pieces.Position(k);
+    const int gx = grab.X - at.X, gy = grab.Y - at.Y;
+    const int hw = g.pieces.HalfWidth(k), hh = g.pieces.HalfHeight(k);
+    ASSERT_EQ(g.pick(grab), k);
+    g.grab(grab);
+    struct Case {
+        TPoint pointer, expected;
+    } cases[] = {
+        {{-400, 300}, {-hw, 300 - gy}},
+        {{400, -500}, {400 - gx, -hh}},
+        {{2000, 300}, {924 - hw, 300 - gy}},
+        {{400, 1500}, {400 - gx, 634 - hh}},
+    };
+    for (const Case& c : cases) {
+        g.dragTo(c.pointer);
+        EXPECT_EQ(g.pieces.Position(k), c.expected) << c.pointer.X << "," << c.pointer.Y;
+    }
+}
+
+TEST(PuzzleFlight, APieceFliesHomeInGroupsOfFourStepsUntilItsCounterCameTo1)
+{
+    struct Case {
+        int away;   // pixels beside its place
+        int pauses; // steps shown, in groups of four
+    } cases[] = {
+        {13, 8},   // d 13: 8 steps at least; the counter comes to 1 at the 7th
+        {30, 8},   // d 30: 8 steps at least
+        {116, 12}, // d 116: 10 steps, the counter at 1 after the 9th
+        {0, 8},    // on its place already: still 8 steps
+    };
+    for (const Case& c : cases) {
+        Jigsaw g = InPlay();
+        const int k = 12;
+        Place(g, k, {g.home(k).X + c.away, g.home(k).Y});
+        RandomTable t;
+        t.Fill();
+        FlightLog log{g};
+        // The piece flies above every other.
+        log.duringPause = [&] { EXPECT_EQ(g.pieces.Order().back(), k); };
+        g.flyHome(k, t, log.show());
+        EXPECT_EQ(t.ReadIndex(), 2) << "two draws: the start velocity";
+        EXPECT_EQ(log.pauses, c.pauses) << c.away;
+        EXPECT_EQ(log.redraws, c.pauses + 1) << "and once more on its place";
+        EXPECT_EQ(g.pieces.Position(k), g.home(k)) << c.away;
+        EXPECT_EQ(g.pieces.Sprite(k)->DrawX, g.home(k).X) << c.away;
+        EXPECT_EQ(g.pieces.UserValue(k), 1);
+        EXPECT_EQ(g.pieces.Sprite(k)->Depth, 0);
+        EXPECT_EQ(g.pieces.Sprite(k)->Motion.vx, 0) << "stopped";
+    }
+}
+
+TEST(PuzzleFlight, ADoorThatNoLongerWaitsCutsTheFlightShortButThePieceLands)
+{
+    struct Case {
+        int groups; // groups of four the door waits for
+        int pauses;
+    } cases[] = {{0, 0}, {1, 4}};
+    for (const Case& c : cases) {
+        Jigsaw g = InPlay();
+        const int k = 30;
+        Place(g, k, {g.home(k).X + 300, g.home(k).Y - 200});
+        RandomTable t;
+        t.Fill();
+        FlightLog log{g};
+        int asked = 0;
+        log.wanted = [&] { return asked++ < c.groups; };
+        g.flyHome(k, t, log.show());
+        EXPECT_EQ(log.pauses, c.pauses);
+        EXPECT_EQ(g.pieces.Position(k), g.home(k));
+        EXPECT_EQ(g.pieces.UserValue(k), 1);
+    }
+}
+
+TEST(PuzzleFlight, AResetDuringAFlightPutsTheOthersBackAndThePieceStillLands)
+{
+    Jigsaw g = InPlay();
+    const int k = 5, other = 6;
+    Place(g, other, {300, 300});
+    g.pieces.SetUserValue(other, 1);
+    RandomTable t;
+    t.Fill();
+    FlightLog log{g};
+    bool reset = false;
+    log.duringPause = [&] {
+        if (!reset) {
+            g.reset();
+            reset = true;
+        }
+    };
+    g.flyHome(k, t, log.show());
+    EXPECT_EQ(g.pieces.Position(k), g.home(k));
+    EXPECT_EQ(g.pieces.UserValue(k), 1);
+    EXPECT_EQ(g.pieces.Position(other), g.start(other));
+    EXPECT_EQ(g.pieces.UserValue(other), 0);
+}
+
+TEST(PuzzleStatus, SolvedOnlyWhenEveryPieceIsPlacedAtTheSameTime)
+{
+    Jigsaw g = InPlay();
+    for (int k = 1; k <= 48; ++k)
+        g.pieces.SetUserValue(k, 1);
+    EXPECT_EQ(g.placedCount(), 48);
+    EXPECT_EQ(g.status(), DoorStatus::Won);
+    g.pieces.SetUserValue(17, 0);
+    EXPECT_EQ(g.status(), DoorStatus::Playing);
+    g.pieces.SetUserValue(17, 1);
+    EXPECT_EQ(g.status(), DoorStatus::Won);
+
+    // "Zurücksetzen": every piece back on its start, at depth -k, none placed.
+    for (int k = 1; k <= 48; ++k)
+        Place(g, k, g.home(k));
+    g.pieces.Raise(7, 60);
+    g.reset();
+    EXPECT_EQ(g.status(), DoorStatus::Playing);
+    EXPECT_EQ(g.placedCount(), 0);
+    std::vector<int> order;
+    for (int k = 48; k >= 1; --k) {
+        order.push_back(k);
+        EXPECT_EQ(g.pieces.Position(k), g.start(k)) << k;
+    }
+    EXPECT_EQ(g.pieces.Order(), order);
+
+    EXPECT_EQ(BuiltIn().status(), DoorStatus::Playing) << "no pieces, nothing solved";
 }

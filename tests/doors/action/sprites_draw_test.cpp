@@ -1,6 +1,6 @@
-// The sprite scene: toons and their masks, composing with AND and OR, the
-// depth list, the hit test, redrawing one sprite by dirty rectangles and the
-// whole scene, and clearing the album.
+// The sprite scene: toons and their masks, composing with AND and OR,
+// redrawing one sprite by dirty rectangles and the whole scene, and clearing
+// the album. The pool's depth list and hit test are in sprites_test.cpp.
 #include "doors/action/sprites_draw.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ constexpr TColor Marker = clLime;
 struct Stage {
     TBitmap surface{120, 80};
     std::unique_ptr<TAlbum> album;
-    TPool* pool = nullptr;
+    TPool sprites;            // the pool the album shows
+    TPoolView* pool = nullptr; // the pool in the album
 
     Stage()
     {
@@ -42,24 +43,25 @@ struct Stage {
         album->AddToon(name, b, clBlack, 0, h, w, 1, 1, 1);
     }
 
+    // A pool of sprites 0..count shown in the album.
+    void createPool(int count)
+    {
+        sprites = TPool(count);
+        pool = &album->CreatePool(sprites);
+    }
+
     // Sprite k with the toon, at (x, y), drawn there.
     void put(int k, const std::string& name, int x, int y)
     {
         pool->PutSprite(k, name);
-        pool->SetPosition(k, x, y);
+        sprites.SetPosition(k, x, y);
         pool->RedrawSprite(k);
     }
 
     TColor shown(int x, int y) const { return surface.Canvas.Pixel(x, y); }
     TColor work(int x, int y) const { return album->Work().Canvas.Pixel(x, y); }
 
-    std::vector<int> order() const
-    {
-        std::vector<int> o;
-        for (TSprite* s = pool->First(); s; s = s->Next)
-            o.push_back(s->Index);
-        return o;
-    }
+    std::vector<int> order() const { return sprites.Order(); }
 };
 
 } // namespace
@@ -114,7 +116,7 @@ TEST(SpriteScene, ComposingShowsTheFrameAndKeepsTheSceneWhereTransparent)
 {
     Stage s;
     s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(3);
+    s.createPool(3);
     s.put(1, "A", 20, 30);
     EXPECT_EQ(s.shown(25, 35), clRed);
     EXPECT_EQ(s.shown(20, 30), Scene); // the transparent corner
@@ -123,75 +125,19 @@ TEST(SpriteScene, ComposingShowsTheFrameAndKeepsTheSceneWhereTransparent)
     EXPECT_EQ(s.work(25, 35), clRed);
 }
 
-TEST(SpriteScene, EqualDepthsGoBelowAndRaiseGoesOnTop)
-{
-    Stage s;
-    s.toon("A", 4, 4, clRed);
-    s.pool = &s.album->CreatePool(4);
-    for (int k = 1; k <= 4; ++k)
-        s.pool->PutSprite(k, "A");
-    // A new sprite at depth 0 goes before the others of depth 0.
-    EXPECT_EQ(s.order(), (std::vector<int>{4, 3, 2, 1}));
-    s.pool->SetDepth(1, 5);
-    s.pool->SetDepth(2, 5);
-    EXPECT_EQ(s.order(), (std::vector<int>{4, 3, 2, 1}));
-    s.pool->SetDepth(4, 5); // before the first of depth 5
-    EXPECT_EQ(s.order(), (std::vector<int>{3, 4, 2, 1}));
-    s.pool->SetDepth(1, -1); // lower than all: first
-    EXPECT_EQ(s.order(), (std::vector<int>{1, 3, 4, 2}));
-    s.pool->SetDepth(3, 9); // greater than all: last
-    EXPECT_EQ(s.order(), (std::vector<int>{1, 4, 2, 3}));
-    s.pool->Raise(1, -100); // on top, whatever its depth
-    EXPECT_EQ(s.order(), (std::vector<int>{4, 2, 3, 1}));
-    EXPECT_EQ(s.pool->Last()->Index, 1);
-    EXPECT_EQ(s.pool->First()->Prev, nullptr);
-    EXPECT_EQ(s.pool->Last()->Next, nullptr);
-}
-
-TEST(SpriteScene, HitTestWithToleranceTransparentCornersAndTopmostFirst)
-{
-    Stage s;
-    s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(3);
-    s.put(1, "A", 20, 20);
-    struct Case {
-        int x, y, expected;
-    } cases[] = {
-        {20, 20, 1},  // the transparent corner: the rectangle counts
-        {17, 25, 1},  {16, 25, -1}, // left: x + t < px
-        {33, 25, 1},  {34, 25, -1}, // right: px + t < x + width
-        {25, 17, 1},  {25, 16, -1}, // top
-        {25, 33, 1},  {25, 34, -1}, // bottom
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(s.pool->HitTest({c.x, c.y}, -4), c.expected) << c.x << "," << c.y;
-    EXPECT_EQ(s.pool->HitTest({33, 25}, 0), -1);
-
-    // Two sprites over the same point: the one on top of the list wins.
-    s.put(2, "A", 25, 25);
-    s.pool->SetDepth(1, 0);
-    s.pool->SetDepth(2, 1);
-    EXPECT_EQ(s.pool->HitTest({27, 27}, -4), 2);
-    s.pool->Raise(1, 0);
-    EXPECT_EQ(s.pool->HitTest({27, 27}, -4), 1);
-    // A sprite without a toon is not hit.
-    s.pool->AssignToon(1, "missing");
-    EXPECT_EQ(s.pool->HitTest({27, 27}, -4), 2);
-}
-
 TEST(SpriteScene, RedrawingOneSpriteTouchesOnlyItsOldAndNewPlace)
 {
     Stage s;
     s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(2);
+    s.createPool(2);
     s.put(1, "A", 10, 10);
     // Paint the surface over; only what the redraw copies changes it.
     s.surface.Canvas.Brush.Color = Marker;
     s.surface.Canvas.FillRect(Rect(0, 0, 120, 80));
-    s.pool->SetPosition(1, 50, 40);
+    s.sprites.SetPosition(1, 50, 40);
     s.pool->RedrawSprite(1);
-    EXPECT_EQ(s.pool->Sprite(1)->OldRect, Bounds(10, 10, 10, 10));
-    EXPECT_EQ(s.pool->Sprite(1)->NewRect, Bounds(50, 40, 10, 10));
+    EXPECT_EQ(s.pool->OldRect(1), Bounds(10, 10, 10, 10));
+    EXPECT_EQ(s.pool->NewRect(1), Bounds(50, 40, 10, 10));
     EXPECT_EQ(s.shown(15, 15), Scene); // its old place, restored
     EXPECT_EQ(s.shown(55, 45), clRed); // its new place
     EXPECT_EQ(s.shown(35, 30), Scene); // inside the union of both
@@ -208,18 +154,18 @@ TEST(SpriteScene, ARedrawnSpriteRestoresTheSpritesUnderItsOldPlaceInOrder)
     s.toon("RED", 20, 20, clRed);
     s.toon("BLUE", 20, 20, clBlue);
     s.toon("YELLOW", 10, 10, clYellow);
-    s.pool = &s.album->CreatePool(3);
+    s.createPool(3);
     s.put(1, "RED", 0, 0);
     s.put(2, "BLUE", 15, 0);
     s.put(3, "YELLOW", 2, 8);
-    s.pool->SetDepth(1, 1);
-    s.pool->SetDepth(2, 2);
-    s.pool->SetDepth(3, 3);
+    s.sprites.SetDepth(1, 1);
+    s.sprites.SetDepth(2, 2);
+    s.sprites.SetDepth(3, 3);
     s.pool->RedrawAll();
     EXPECT_EQ(s.shown(5, 12), clYellow);
     EXPECT_EQ(s.shown(17, 5), clBlue);
 
-    s.pool->SetPosition(3, 60, 50);
+    s.sprites.SetPosition(3, 60, 50);
     s.pool->RedrawSprite(3);
     EXPECT_EQ(s.shown(5, 12), clRed);
     EXPECT_EQ(s.work(17, 5), clBlue);
@@ -228,7 +174,7 @@ TEST(SpriteScene, ARedrawnSpriteRestoresTheSpritesUnderItsOldPlaceInOrder)
 
     // A redrawn sprite lies on top until the next full redraw, even when it
     // is lower in the list.
-    s.pool->SetPosition(1, 10, 0);
+    s.sprites.SetPosition(1, 10, 0);
     s.pool->RedrawSprite(1);
     EXPECT_EQ(s.shown(17, 5), clRed);
     s.pool->RedrawAll();
@@ -239,7 +185,7 @@ TEST(SpriteScene, PuttingASpriteReplacesTheOneInItsSlot)
 {
     Stage s;
     s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(2);
+    s.createPool(2);
     s.put(1, "A", 10, 10);
     s.put(1, "A", 40, 10);
     EXPECT_EQ(s.order(), (std::vector<int>{1}));
@@ -250,35 +196,35 @@ TEST(SpriteScene, PuttingASpriteReplacesTheOneInItsSlot)
     s.pool->PutSprite(3, "A");
     s.pool->PutSprite(-1, "A");
     EXPECT_EQ(s.order(), (std::vector<int>{1}));
-    EXPECT_EQ(s.pool->UserValue(2), 0);
+    EXPECT_EQ(s.sprites.UserValue(2), 0);
 }
 
 TEST(SpriteScene, RedrawAllMovesEverySpriteAndCountsItsSteps)
 {
     Stage s;
     s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(1);
+    s.createPool(1);
     s.put(1, "A", 10, 10);
-    s.pool->SetVelocity(1, 3, 1.5);
-    s.pool->SetSteps(1, 2);
+    s.sprites.SetVelocity(1, 3, 1.5);
+    s.sprites.SetSteps(1, 2);
     s.pool->RedrawAll();
-    EXPECT_EQ(s.pool->Position(1), (TPoint{13, 11}));
-    EXPECT_EQ(s.pool->StepCounter(1), 1);
+    EXPECT_EQ(s.sprites.Position(1), (TPoint{13, 11}));
+    EXPECT_EQ(s.sprites.StepCounter(1), 1);
     EXPECT_EQ(s.shown(14, 12), clRed);
     EXPECT_EQ(s.shown(11, 11), Scene); // the old place is cleaned up
     s.pool->RedrawSprite(1);
     s.pool->RedrawSprite(1);
-    EXPECT_EQ(s.pool->StepCounter(1), 2); // reloaded after dropping below 0
-    s.pool->Stop(1);
+    EXPECT_EQ(s.sprites.StepCounter(1), 2); // reloaded after dropping below 0
+    s.sprites.Stop(1);
     s.pool->RedrawSprite(1);
-    EXPECT_EQ(s.pool->Position(1), (TPoint{19, 14})); // two more steps, then none
+    EXPECT_EQ(s.sprites.Position(1), (TPoint{19, 14})); // two more steps, then none
 }
 
 TEST(SpriteScene, ShowingTheBackgroundWipesTheSpritesAndClearingErasesThem)
 {
     Stage s;
     s.toon("A", 10, 10, clRed);
-    s.pool = &s.album->CreatePool(1);
+    s.createPool(1);
     s.put(1, "A", 10, 10);
     s.album->ShowBackground(Rect(0, 0, 120, 80));
     EXPECT_EQ(s.work(15, 15), Scene);

@@ -1,6 +1,6 @@
 // The numbers of the sprite scene: the cyclic table of random fractions and
-// the integers and reals drawn from it, and the motion of a sprite (a step,
-// a planned flight, the step counter).
+// the integers and reals drawn from it, the motion of a sprite (a step, a
+// planned flight, the step counter), and a pool's depth list and hit test.
 #include "doors/action/sprites.h"
 #include "ui/random.h"
 
@@ -177,4 +177,97 @@ TEST(SpriteMotion, StopLeavesThePositionAndClearsTheMotion)
     EXPECT_EQ(m.ay, 0);
     EXPECT_EQ(m.fx, 1);
     EXPECT_EQ(m.x, 5);
+}
+
+// ---------------------------------------------------------------------------
+// Pools
+
+TEST(SpritePool, EqualDepthsGoBelowAndRaiseGoesOnTop)
+{
+    TPool pool(4);
+    for (int k = 1; k <= 4; ++k)
+        pool.Put(k);
+    // A new sprite at depth 0 goes before the others of depth 0.
+    EXPECT_EQ(pool.Order(), (std::vector<int>{4, 3, 2, 1}));
+    pool.SetDepth(1, 5);
+    pool.SetDepth(2, 5);
+    EXPECT_EQ(pool.Order(), (std::vector<int>{4, 3, 2, 1}));
+    pool.SetDepth(4, 5); // before the first of depth 5
+    EXPECT_EQ(pool.Order(), (std::vector<int>{3, 4, 2, 1}));
+    pool.SetDepth(1, -1); // lower than all: first
+    EXPECT_EQ(pool.Order(), (std::vector<int>{1, 3, 4, 2}));
+    pool.SetDepth(3, 9); // greater than all: last
+    EXPECT_EQ(pool.Order(), (std::vector<int>{1, 4, 2, 3}));
+    pool.Raise(1, -100); // on top, whatever its depth
+    EXPECT_EQ(pool.Order(), (std::vector<int>{4, 2, 3, 1}));
+    EXPECT_EQ(pool.Sprite(1)->Depth, -100);
+    // A sprite put again starts afresh at depth 0, once in the list.
+    pool.SetUserValue(2, 1);
+    pool.Put(2);
+    EXPECT_EQ(pool.Order(), (std::vector<int>{2, 4, 3, 1}));
+    EXPECT_EQ(pool.UserValue(2), 0);
+    // Slots outside 0..count hold nothing and take nothing.
+    pool.Put(5);
+    pool.Put(-1);
+    EXPECT_EQ(pool.Order().size(), 4u);
+    EXPECT_EQ(pool.Sprite(5), nullptr);
+}
+
+TEST(SpritePool, HitTestWithToleranceByRectangleAndTopmostFirst)
+{
+    TPool pool(3);
+    // A sprite with a picture of 10 x 10 at (x, y), moved there by a step.
+    auto put = [&pool](int k, int x, int y) {
+        pool.Put(k);
+        pool.SetPicture(k, 10, 10);
+        pool.SetPosition(k, x, y);
+        pool.Step(k);
+    };
+    put(1, 20, 20);
+    struct Case {
+        int x, y, expected;
+    } cases[] = {
+        {20, 20, 1},  // the corner: the rectangle counts, not what is drawn there
+        {17, 25, 1},  {16, 25, -1}, // left: x + t < px
+        {33, 25, 1},  {34, 25, -1}, // right: px + t < x + width
+        {25, 17, 1},  {25, 16, -1}, // top
+        {25, 33, 1},  {25, 34, -1}, // bottom
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pool.HitTest({c.x, c.y}, -4), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(pool.HitTest({33, 25}, 0), -1);
+
+    // Two sprites over the same point: the one on top of the list wins.
+    put(2, 25, 25);
+    pool.SetDepth(1, 0);
+    pool.SetDepth(2, 1);
+    EXPECT_EQ(pool.HitTest({27, 27}, -4), 2);
+    pool.Raise(1, 0);
+    EXPECT_EQ(pool.HitTest({27, 27}, -4), 1);
+    // A sprite without a picture is not hit, nor a hidden one.
+    pool.RemovePicture(1);
+    EXPECT_EQ(pool.HitTest({27, 27}, -4), 2);
+    pool.Sprite(2)->Visible = false;
+    EXPECT_EQ(pool.HitTest({27, 27}, -4), -1);
+}
+
+TEST(SpritePool, APictureGivesTheHalfSizeAndAStepTheDrawingPosition)
+{
+    TPool pool(1);
+    pool.Put(1);
+    pool.SetPicture(1, 97, 82);
+    EXPECT_EQ(pool.HalfWidth(1), 48);
+    EXPECT_EQ(pool.HalfHeight(1), 41);
+    pool.SetPosition(1, -7, 12);
+    pool.SetVelocity(1, 0.5, -0.75);
+    EXPECT_EQ(pool.Sprite(1)->DrawX, 0) << "drawn where it was until it steps";
+    pool.Step(1);
+    // (-6.5, 11.25), truncated towards zero.
+    EXPECT_EQ(pool.Position(1), (ui::TPoint{-6, 11}));
+    EXPECT_EQ(pool.Sprite(1)->DrawX, -6);
+    EXPECT_EQ(pool.Sprite(1)->DrawY, 11);
+    // An empty slot reads as nothing.
+    EXPECT_EQ(pool.Position(0), (ui::TPoint{}));
+    EXPECT_EQ(pool.UserValue(0), 0);
+    EXPECT_EQ(pool.StepCounter(0), 0);
 }

@@ -1,6 +1,7 @@
 // The "Kugel" dialog: its window, the drawing of the maze, the arrow keys
 // with the roll drawn cell by cell, the reset, and the maze solved by keys.
 #include "doors/action/vier_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/clock.h"
 
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,17 +22,37 @@ namespace {
 
 constexpr int kX0 = 56, kY0 = 58, kCell = 43;
 
-// Every test runs on a fake clock: a roll's pauses take no time.
-class VierDialog : public ::testing::Test {
-protected:
-    FakeClock clock;
-};
+// Every test runs on a still clock: a roll's pauses take no time.
+class VierDialog : public DoorTest {};
 
 TColor pixel(const TfrmVier& f, int x, int y) { return f.pb1->Screen().Canvas.Pixel(x, y); }
 
 QPoint centre(int x, int y) { return {kX0 + (x - 1) * kCell + kCell / 2, kY0 + (y - 1) * kCell + kCell / 2}; }
 
 std::pair<int, int> ball(const TfrmVier& f) { return {f.game().ballX, f.game().ballY}; }
+
+// Runs `onPaint` whenever a picture reaches the paint box's screen: during
+// a roll, between its cells.
+class WhilePainting : public QObject {
+public:
+    WhilePainting(QWidget* w, std::function<void()> onPaint) : w_(w), onPaint_(std::move(onPaint))
+    {
+        w->installEventFilter(this);
+    }
+    ~WhilePainting() override { w_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            onPaint_();
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    std::function<void()> onPaint_;
+};
 
 Qt::Key keyOf(char tilt)
 {
@@ -63,15 +85,23 @@ TEST_F(VierDialog, WindowAsDescribed)
     EXPECT_EQ(f.pb1->size(), QSize(499, 504));
     EXPECT_EQ(f.pb1->mapTo(&f, QPoint(0, 0)), QPoint(201, 0));
 
-    const std::vector<QString> lines = f.Memo1->Lines();
-    ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[0], "Die rote ");
-    EXPECT_EQ(lines[4], "werden. ");
-    EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[11], "sie auf ein Hindernis trifft.");
-    EXPECT_EQ(lines[12], "");
-    EXPECT_EQ(lines[13], "Das \"Kippen\" erfolgt mit ");
-    EXPECT_EQ(lines[15], "rechts, hoch oder runter.");
+    const std::vector<QString> expected = {"Die rote ",
+                                           "Weihnachtsbaum-Kugel ",
+                                           "soll zu dem gelb ",
+                                           "markierten Platz gerollt ",
+                                           "werden. ",
+                                           "",
+                                           "Das Spielbrett kann nach ",
+                                           "links, rechts, oben und ",
+                                           "unten gekippt werden.",
+                                           "Die Kugel rollt in die ",
+                                           "angegebene Richtung, bis ",
+                                           "sie auf ein Hindernis trifft.",
+                                           "",
+                                           "Das \"Kippen\" erfolgt mit ",
+                                           "den vier Pfeiltasten links, ",
+                                           "rechts, hoch oder runter."};
+    EXPECT_EQ(f.Memo1->Lines(), expected);
     f.show();
     Settle();
     EXPECT_FALSE(f.Memo1->verticalScrollBar()->isVisible());
@@ -156,6 +186,33 @@ TEST_F(VierDialog, ArrowKeysTiltAndEveryTiltCounts)
     // The ball left its start: that cell is white again.
     EXPECT_EQ(pixel(f, centre(2, 9).x(), centre(2, 9).y()), clWhite);
     EXPECT_EQ(f.ModalResult(), mrNone);
+}
+
+TEST_F(VierDialog, AKeyPressedDuringARollIsTakenAfterIt)
+{
+    TfrmVier f(nullptr);
+    ShowActive(&f);
+    Key(&f, Qt::Key_Left);
+    ASSERT_EQ(ball(f), std::make_pair(1, 9));
+    // Up rolls to (1, 6). Right, pressed as the ball passes (1, 8), must
+    // wait for that: from (1, 6) it stops at the wall right of (4, 6); taken
+    // at once it would send the ball along row 8 and up column 5 instead.
+    bool pressed = false;
+    std::vector<std::pair<int, int>> shown;
+    WhilePainting hook(f.pb1, [&] {
+        shown.push_back(ball(f));
+        if (!pressed && ball(f) == std::make_pair(1, 8)) {
+            pressed = true;
+            Key(&f, Qt::Key_Right);
+        }
+    });
+    Key(&f, Qt::Key_Up);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(ball(f), std::make_pair(4, 6));
+    EXPECT_EQ(f.game().moves, 3);
+    EXPECT_EQ(f.Label1->text(), "Züge 3");
+    const std::vector<std::pair<int, int>> path = {{1, 8}, {1, 7}, {1, 6}, {2, 6}, {3, 6}, {4, 6}};
+    EXPECT_EQ(shown, path);
 }
 
 TEST_F(VierDialog, EnterAndTheButtonReset)

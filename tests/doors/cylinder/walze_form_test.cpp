@@ -5,6 +5,7 @@
 #include "app/door_table.h"
 #include "doors/cylinder/walze_draw.h"
 #include "doors/cylinder/walze_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/clock.h"
@@ -23,6 +24,9 @@ using namespace ui;
 using namespace testing_support;
 
 namespace {
+
+// Every test runs on a still clock: a turn's frames take no time.
+class WalzeDialog : public DoorTest {};
 
 // Counts what reaches the screen: the paint events of the paint box.
 class PaintCounter : public QObject {
@@ -100,7 +104,7 @@ void showSolved(TfrmRubik3& f)
 std::vector<TColor> probeColours(TfrmRubik3& f)
 {
     std::vector<TColor> out;
-    for (const TfrmRubik3::Probe& p : TfrmRubik3::Probes)
+    for (const WalzeProbe& p : WalzeProbes)
         out.push_back(f.pb1->Canvas().Pixel(p.x, p.y));
     return out;
 }
@@ -110,7 +114,7 @@ std::vector<TColor> probeColours(TfrmRubik3& f)
 // ---------------------------------------------------------------------------
 // The window
 
-TEST(TfrmRubik3, WindowAsDescribed)
+TEST_F(WalzeDialog, WindowAsDescribed)
 {
     TfrmRubik3 f(nullptr);
     EXPECT_EQ(f.size(), QSize(857, 632));
@@ -163,7 +167,7 @@ TEST(TfrmRubik3, WindowAsDescribed)
     }
 }
 
-TEST(TfrmRubik3, TheImageShowsTheSolvedPuzzleOnATransparentWhite)
+TEST_F(WalzeDialog, TheImageShowsTheSolvedPuzzleOnATransparentWhite)
 {
     TfrmRubik3 f(nullptr);
     const TBitmap& pic = f.Image1->Picture;
@@ -197,9 +201,8 @@ TEST(TfrmRubik3, TheImageShowsTheSolvedPuzzleOnATransparentWhite)
 // ---------------------------------------------------------------------------
 // Activation
 
-TEST(TfrmRubik3, ActivationScramblesVisiblyWithTheButtonsDisabled)
+TEST_F(WalzeDialog, ActivationScramblesVisiblyWithTheButtonsDisabled)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     PaintCounter shown(f.pb1);
     int framesWhileScrambling = 0, framesWithAButtonEnabled = 0;
@@ -226,9 +229,8 @@ TEST(TfrmRubik3, ActivationScramblesVisiblyWithTheButtonsDisabled)
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmRubik3, FreshlyActivatedOnlyTheThirdProbeMatches)
+TEST_F(WalzeDialog, FreshlyActivatedOnlyTheThirdProbeMatches)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     const std::vector<TColor> expected = {Orange, LightGrey, Yellow, Orange, LightGrey, Orange, Red, Green};
@@ -236,9 +238,8 @@ TEST(TfrmRubik3, FreshlyActivatedOnlyTheThirdProbeMatches)
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmRubik3, ComingBackFromAnotherProgramKeepsThePosition)
+TEST_F(WalzeDialog, ComingBackFromAnotherProgramKeepsThePosition)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     Click(f.D21, 5, 5);
@@ -252,9 +253,8 @@ TEST(TfrmRubik3, ComingBackFromAnotherProgramKeepsThePosition)
     EXPECT_TRUE(sameSlots(f.model().resting, expected.resting));
 }
 
-TEST(TfrmRubik3, ResetBringsBackTheScrambledStartPosition)
+TEST_F(WalzeDialog, ResetBringsBackTheScrambledStartPosition)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     Click(f.D12, 5, 5);
@@ -277,9 +277,8 @@ TEST(TfrmRubik3, ResetBringsBackTheScrambledStartPosition)
         EXPECT_TRUE(b->isEnabled());
 }
 
-TEST(TfrmRubik3, ClosingDuringTheScrambleSkipsTheFramesStillToCome)
+TEST_F(WalzeDialog, ClosingDuringTheScrambleSkipsTheFramesStillToCome)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     uint64_t closedAt = 0;
     bool closed = false;
@@ -301,9 +300,8 @@ TEST(TfrmRubik3, ClosingDuringTheScrambleSkipsTheFramesStillToCome)
 // ---------------------------------------------------------------------------
 // Turns
 
-TEST(TfrmRubik3, EachButtonTurnsItsLayerInFortyPacedFramesAndSetsItsSortMode)
+TEST_F(WalzeDialog, EachButtonTurnsItsLayerInFortyPacedFramesAndSetsItsSortMode)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     struct Case {
@@ -343,9 +341,8 @@ TEST(TfrmRubik3, EachButtonTurnsItsLayerInFortyPacedFramesAndSetsItsSortMode)
     EXPECT_TRUE(sameSlots(f.model().resting, expected.resting));
 }
 
-TEST(TfrmRubik3, AButtonPressedDuringATurnChangesNothing)
+TEST_F(WalzeDialog, AButtonPressedDuringATurnChangesNothing)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     Walze expected;
@@ -369,9 +366,8 @@ TEST(TfrmRubik3, AButtonPressedDuringATurnChangesNothing)
     }
 }
 
-TEST(TfrmRubik3, ResetPressedDuringATurnFollowsWhenTheTurnIsDone)
+TEST_F(WalzeDialog, ResetPressedDuringATurnFollowsWhenTheTurnIsDone)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     ShowActive(&f);
     Click(f.D22, 5, 5);
@@ -401,7 +397,7 @@ TEST(TfrmRubik3, ResetPressedDuringATurnFollowsWhenTheTurnIsDone)
 // ---------------------------------------------------------------------------
 // Drawing and the solved test
 
-TEST(TfrmRubik3, TheSolvedPictureMeetsAllProbesWellInsideTheirFaces)
+TEST_F(WalzeDialog, TheSolvedPictureMeetsAllProbesWellInsideTheirFaces)
 {
     TfrmRubik3 f(nullptr);
     showSolved(f);
@@ -412,7 +408,7 @@ TEST(TfrmRubik3, TheSolvedPictureMeetsAllProbesWellInsideTheirFaces)
             if (cv.Pixel(x, y) == clMaroon)
                 outline.push_back({x, y});
     ASSERT_FALSE(outline.empty());
-    for (const TfrmRubik3::Probe& p : TfrmRubik3::Probes) {
+    for (const WalzeProbe& p : WalzeProbes) {
         EXPECT_EQ(cv.Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
         double nearest = 1e9;
         for (const TPoint& o : outline)
@@ -423,7 +419,7 @@ TEST(TfrmRubik3, TheSolvedPictureMeetsAllProbesWellInsideTheirFaces)
     EXPECT_EQ(f.ModalResult(), mrOk);
 }
 
-TEST(TfrmRubik3, TheDrawingUsesTheDoorsScaleCentreAndOutline)
+TEST_F(WalzeDialog, TheDrawingUsesTheDoorsScaleCentreAndOutline)
 {
     EXPECT_EQ(WalzeScale(606), 52);
     TfrmRubik3 f(nullptr);
@@ -450,34 +446,33 @@ TEST(TfrmRubik3, TheDrawingUsesTheDoorsScaleCentreAndOutline)
     EXPECT_EQ(best, 3);
 }
 
-TEST(TfrmRubik3, AProbeOnAnOutlineOrOnTheBackgroundFails)
+TEST_F(WalzeDialog, AProbeOnAnOutlineOrOnTheBackgroundFails)
 {
     TfrmRubik3 f(nullptr);
-    for (size_t n = 0; n < TfrmRubik3::Probes.size(); ++n)
+    for (size_t n = 0; n < WalzeProbes.size(); ++n)
         for (const TColor wrong : {clMaroon, clWhite}) {
             showSolved(f);
-            const TfrmRubik3::Probe& p = TfrmRubik3::Probes[n];
+            const WalzeProbe& p = WalzeProbes[n];
             f.pb1->Canvas().SetPixel(p.x, p.y, wrong);
             f.auswerten();
             EXPECT_EQ(f.ModalResult(), mrNone) << n << " " << wrong;
         }
 }
 
-TEST(TfrmRubik3, OnlyTheEightProbesAreLookedAt)
+TEST_F(WalzeDialog, OnlyTheEightProbesAreLookedAt)
 {
     TfrmRubik3 f(nullptr);
     TCanvas& screen = f.pb1->Canvas();
     screen.Brush.Color = clWhite;
     screen.FillRect(Rect(0, 0, 576, 606));
-    for (const TfrmRubik3::Probe& p : TfrmRubik3::Probes)
+    for (const WalzeProbe& p : WalzeProbes)
         screen.SetPixel(p.x, p.y, p.colour);
     f.auswerten();
     EXPECT_EQ(f.ModalResult(), mrOk);
 }
 
-TEST(TfrmRubik3, NoTestWhileScramblingOrTurning)
+TEST_F(WalzeDialog, NoTestWhileScramblingOrTurning)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     int tested = 0;
     auto testOnSolvedPicture = [&] {
@@ -504,9 +499,8 @@ TEST(TfrmRubik3, NoTestWhileScramblingOrTurning)
 // ---------------------------------------------------------------------------
 // Playing the door
 
-TEST(TfrmRubik3, TheInverseTurnsSolveTheDoor)
+TEST_F(WalzeDialog, TheInverseTurnsSolveTheDoor)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     std::vector<int> framesPerTurn;
     int resultBeforeLast = -1;
@@ -532,9 +526,8 @@ TEST(TfrmRubik3, TheInverseTurnsSolveTheDoor)
     EXPECT_TRUE(sameSlots(f.model().resting, solved.resting));
 }
 
-TEST(TfrmRubik3, ClosedDuringTheSolvingTurnItEndsAsClosed)
+TEST_F(WalzeDialog, ClosedDuringTheSolvingTurnItEndsAsClosed)
 {
-    FakeClock clock;
     TfrmRubik3 f(nullptr);
     uint64_t closedAt = 0, turnDone = 0;
     const int result = RunModal(f, [&] {
@@ -559,10 +552,8 @@ TEST(TfrmRubik3, ClosedDuringTheSolvingTurnItEndsAsClosed)
     EXPECT_LE(turnDone, closedAt + TfrmRubik3::FrameTime);
 }
 
-TEST(TfrmRubik3, OpenedFromTheCalendarItScramblesTurnsAndClosesWhenUndone)
+TEST_F(WalzeDialog, OpenedFromTheCalendarItScramblesTurnsAndClosesWhenUndone)
 {
-    FakeClock clock;
-    MessageRecorder rec;
     app::TfrmAdventMain calendar;
     SetMainForm(&calendar);
     calendar.show();
@@ -606,7 +597,7 @@ TEST(TfrmRubik3, OpenedFromTheCalendarItScramblesTurnsAndClosesWhenUndone)
     EXPECT_GE(scrambleFrames, 14 * 40); // seen from its first frames on
     EXPECT_GE(turnFrames, 13 * 40);
     EXPECT_EQ(resultAtEnd, mrOk);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(calendar.isMinimized());
     SetMainForm(nullptr);
 }

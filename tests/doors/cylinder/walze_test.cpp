@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace doors;
 using namespace doors::walze_colours;
@@ -416,4 +418,42 @@ TEST(Walze, TheViewLooksFromAboveRightAndFillsCentresAndFaceCentres)
     EXPECT_NEAR(q.x, std::cos(t2) * x1 - std::sin(t2) * z2, 1e-15);
     EXPECT_NEAR(q.y, y2, 1e-15);
     EXPECT_NEAR(q.z, std::sin(t2) * x1 + std::cos(t2) * z2, 1e-15);
+}
+
+// ---------------------------------------------------------------------------
+// The solved test, with a picture read through a stand-in reader.
+
+TEST(Walze, SolvedOnlyWhenEveryProbeShowsItsColourReadInOrderUpToTheFirstMiss)
+{
+    struct Case {
+        const char* what;
+        int wrong;        // the probe that shows another colour (-1: none)
+        ui::TColor shown; // what it shows
+        bool scrambling;
+        DoorStatus expected;
+        size_t reads; // probe points read
+    } cases[] = {
+        {"all eight match", -1, 0, false, DoorStatus::Won, 8},
+        {"the first is an outline", 0, ui::clMaroon, false, DoorStatus::Playing, 1},
+        {"the fourth shows the back", 3, LightGrey, false, DoorStatus::Playing, 4},
+        {"the blue one shows yellow", 6, Yellow, false, DoorStatus::Playing, 7},
+        {"the last is background", 7, ui::clWhite, false, DoorStatus::Playing, 8},
+        {"all match while scrambling", -1, 0, true, DoorStatus::Playing, 0},
+    };
+    for (const Case& c : cases) {
+        Walze w;
+        w.scrambling = c.scrambling;
+        std::vector<std::pair<int, int>> read;
+        const PixelReader pixel = [&](int x, int y) {
+            read.push_back({x, y});
+            for (size_t n = 0; n < WalzeProbes.size(); ++n)
+                if (WalzeProbes[n].x == x && WalzeProbes[n].y == y)
+                    return int(n) == c.wrong ? c.shown : WalzeProbes[n].colour;
+            return ui::clWhite; // everywhere else: not looked at
+        };
+        EXPECT_EQ(w.status(pixel), c.expected) << c.what;
+        ASSERT_EQ(read.size(), c.reads) << c.what;
+        for (size_t n = 0; n < read.size(); ++n)
+            EXPECT_EQ(read[n], std::make_pair(WalzeProbes[n].x, WalzeProbes[n].y)) << c.what;
+    }
 }
