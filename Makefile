@@ -3,6 +3,7 @@
 #   make test   installs missing packages, builds, runs every test (headless)
 #   make build  builds build/adventskalender (configuring build/ first where needed)
 #   make bench  installs missing packages, builds, runs the benchmarks
+#   make tools  builds the artwork generator and the screenshot tool
 #   make install   installs the calendar below PREFIX (/usr/local), honouring DESTDIR
 #   make package   builds the Debian package build/adventskalender_<version>_<arch>.deb
 #   make check-package  builds the package and checks it with lintian
@@ -20,7 +21,7 @@ PACKAGES = g++ make cmake pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation2 \
            dpkg-dev desktop-file-utils appstream \
-           qt6-wayland weston xvfb
+           qt6-wayland weston xvfb lld
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,7 +31,7 @@ missing_packages = command -v dpkg-query >/dev/null || exit 0; \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || printf ' %s' $$p; \
 	done
 
-.PHONY: deps configure build run test bench clean asan install package check-package fuzz monkey
+.PHONY: deps configure build run test bench tools clean asan install package check-package fuzz monkey
 
 # The targets one after the other: deps installs what the configure needs.
 .NOTPARALLEL:
@@ -84,8 +85,13 @@ check-package: package
 	@command -v lintian >/dev/null || $(MAKE) deps PACKAGES=lintian
 	lintian --fail-on error,warning $(BUILD)/adventskalender_*.deb
 
-bench: deps build
+bench: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target adventskalender_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/adventskalender_bench
+
+# The artwork generator and the screenshot tool (build/tools/).
+tools: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target artwork screenshot
 
 # The tests once more, built with the address and undefined-behaviour sanitizers.
 asan: deps

@@ -90,9 +90,9 @@ const Stamp& PenStamp(int w)
     return s;
 }
 
-std::vector<double> RowCrossings(const std::vector<TPoint>& pts, double yc)
+void RowCrossings(const std::vector<TPoint>& pts, double yc, std::vector<double>& xs)
 {
-    std::vector<double> xs;
+    xs.clear();
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint& a = pts[i];
         const TPoint& b = pts[(i + 1) % pts.size()];
@@ -100,7 +100,6 @@ std::vector<double> RowCrossings(const std::vector<TPoint>& pts, double yc)
             xs.push_back(a.X + (yc - a.Y) * (b.X - a.X) / double(b.Y - a.Y));
     }
     std::sort(xs.begin(), xs.end());
-    return xs;
 }
 
 std::vector<TPoint> FlattenBezier(const std::vector<TPoint>& pts)

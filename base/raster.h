@@ -93,13 +93,14 @@ void FloodFill4(int w, int h, int x, int y, Fillable&& fillable, Set&& set);
 // The first whole pixel whose centre lies at or right of x.
 inline int CeilHalf(double x) { return int(std::ceil(x - 0.5)); }
 // Where the polygon's edges cross the horizontal line y = yc, left to right.
-std::vector<double> RowCrossings(const std::vector<TPoint>& pts, double yc);
+void RowCrossings(const std::vector<TPoint>& pts, double yc, std::vector<double>& xs);
 
 template <class Fill>
 void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fill)
 {
+    std::vector<double> xs;
     for (int y = ymin; y < ymax; ++y) {
-        const std::vector<double> xs = RowCrossings(pts, y + 0.5);
+        RowCrossings(pts, y + 0.5, xs);
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
             fill(y, CeilHalf(xs[i]), CeilHalf(xs[i + 1]) - 1);
     }

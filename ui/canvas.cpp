@@ -73,18 +73,36 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
             p[2] = r;
         }
     };
-    auto plot = [&](int x, int y) {
+    // The pixels of one row of the line, xa..xb, stamped with the pen.
+    auto run = [&](int y, int xa, int xb) {
         if (!stamp) {
-            span(y, x, x);
+            span(y, xa, xb);
             return;
         }
         for (int i = 0; i < int(stamp->rows.size()); ++i)
-            span(y + stamp->lo + i, x + stamp->rows[i].first, x + stamp->rows[i].second);
+            span(y + stamp->lo + i, xa + stamp->rows[i].first, xb + stamp->rows[i].second);
     };
     // A wide pen draws with round ends, the end point included.
     if (stamp)
         withEnd = true;
-    base::WalkLine(x0, y0, x1, y1, withEnd, plot);
+    // Neighbouring pixels of one row are stamped together: the same pixels,
+    // each written once.
+    bool open = false;
+    int runY = 0, runA = 0, runB = 0;
+    base::WalkLine(x0, y0, x1, y1, withEnd, [&](int x, int y) {
+        if (open && y == runY && (x == runB + 1 || x == runA - 1)) {
+            runA = std::min(runA, x);
+            runB = std::max(runB, x);
+            return;
+        }
+        if (open)
+            run(runY, runA, runB);
+        open = true;
+        runY = y;
+        runA = runB = x;
+    });
+    if (open)
+        run(runY, runA, runB);
 }
 
 void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, bool brush)
