@@ -90,6 +90,27 @@ const Stamp& PenStamp(int w)
     return s;
 }
 
+Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
+{
+    const Stamp& stamp = PenStamp(w);
+    const int rows = int(stamp.rows.size());
+    top = std::min(y0, y1) + stamp.lo;
+    Spans out(size_t(std::abs(y1 - y0) + rows), {1, 0});
+    WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
+        for (int i = 0; i < rows; ++i) {
+            Span& r = out[size_t(y + stamp.lo + i - top)];
+            const int a = x + stamp.rows[i].first, b = x + stamp.rows[i].second;
+            if (r.first > r.second) {
+                r = {a, b};
+            } else {
+                r.first = std::min(r.first, a);
+                r.second = std::max(r.second, b);
+            }
+        }
+    });
+    return out;
+}
+
 void RowCrossings(const std::vector<TPoint>& pts, double yc, std::vector<double>& xs)
 {
     xs.clear();

@@ -73,20 +73,16 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
             p[2] = r;
         }
     };
-    // The pixels of one row of the line, xa..xb, stamped with the pen.
-    auto run = [&](int y, int xa, int xb) {
-        if (!stamp) {
-            span(y, xa, xb);
-            return;
-        }
-        for (int i = 0; i < int(stamp->rows.size()); ++i)
-            span(y + stamp->lo + i, xa + stamp->rows[i].first, xb + stamp->rows[i].second);
-    };
-    // A wide pen draws with round ends, the end point included.
-    if (stamp)
-        withEnd = true;
-    // Neighbouring pixels of one row are stamped together: the same pixels,
-    // each written once.
+    if (stamp) {
+        // A wide pen draws with round ends, the end point included.
+        int top = 0;
+        const base::Spans rows = base::WideLineSpans(x0, y0, x1, y1, w, top);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].first <= rows[i].second)
+                span(top + int(i), rows[i].first, rows[i].second);
+        return;
+    }
+    // Neighbouring pixels of one row are set together.
     bool open = false;
     int runY = 0, runA = 0, runB = 0;
     base::WalkLine(x0, y0, x1, y1, withEnd, [&](int x, int y) {
@@ -96,13 +92,13 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
             return;
         }
         if (open)
-            run(runY, runA, runB);
+            span(runY, runA, runB);
         open = true;
         runY = y;
         runA = runB = x;
     });
     if (open)
-        run(runY, runA, runB);
+        span(runY, runA, runB);
 }
 
 void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, bool brush)

@@ -1,0 +1,61 @@
+// The integer rasteriser: the shortcuts it takes give exactly the pixels of
+// the rule they stand for.
+#include "base/raster.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <utility>
+
+using namespace base;
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// A wide line as the rule says it: the pen's stamp at every pixel of the
+// line, both ends included.
+Pixels stampedLine(int x0, int y0, int x1, int y1, int w)
+{
+    Pixels p;
+    const Stamp& s = PenStamp(w);
+    WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
+        for (int i = 0; i < int(s.rows.size()); ++i)
+            for (int dx = s.rows[i].first; dx <= s.rows[i].second; ++dx)
+                p.insert({x + dx, y + s.lo + i});
+    });
+    return p;
+}
+
+Pixels spanPixels(const Spans& rows, int top)
+{
+    Pixels p;
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int x = rows[i].first; x <= rows[i].second; ++x)
+            p.insert({x, top + i});
+    return p;
+}
+
+} // namespace
+
+TEST(Raster, AWideLineRowByRowIsItsStampedPixels)
+{
+    std::mt19937 rng(2014);
+    std::uniform_int_distribution<int> coordinate(-40, 40);
+    for (int w = 2; w <= 9; ++w)
+        for (int n = 0; n < 300; ++n) {
+            const int x0 = coordinate(rng), y0 = coordinate(rng), x1 = coordinate(rng), y1 = coordinate(rng);
+            int top = 0;
+            const Spans rows = WideLineSpans(x0, y0, x1, y1, w, top);
+            ASSERT_EQ(spanPixels(rows, top), stampedLine(x0, y0, x1, y1, w))
+                << "width " << w << " from " << x0 << "," << y0 << " to " << x1 << "," << y1;
+        }
+}
+
+TEST(Raster, AWideLineOfOnePointIsTheRoundStamp)
+{
+    int top = 0;
+    const Spans rows = WideLineSpans(5, 5, 5, 5, 5, top);
+    EXPECT_EQ(top, 3);
+    EXPECT_EQ(rows, (Spans{{4, 6}, {3, 7}, {3, 7}, {3, 7}, {4, 6}}));
+}
