@@ -65,14 +65,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 QString ApplicationTitle() { return g_title; }
 
-void SetApplicationTitle(const QString& title)
+void SetApplicationTitle(const TText& title)
 {
     g_title = title;
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(title);
 }
 
-void SetDesktopEntry(const QString& id) { QGuiApplication::setDesktopFileName(id); }
+void SetDesktopEntry(const TText& id) { QGuiApplication::setDesktopFileName(id); }
 
 void SetApplicationIcon(const char* pictureName)
 {
@@ -144,8 +144,9 @@ void HandleException(std::exception_ptr e)
     ShowMessage(text);
 }
 
-void ShowMessage(const QString& text)
+void ShowMessage(const TText& message)
 {
+    const QString& text = message;
     if (g_recorder) {
         g_recorder->messages.push_back(text);
         if (g_recorder->onMessage)

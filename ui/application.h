@@ -2,6 +2,8 @@
 // for errors that escape a handler, and the message box.
 #pragma once
 
+#include "ui/text.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QString>
@@ -24,11 +26,11 @@ public:
 };
 
 QString ApplicationTitle();
-void SetApplicationTitle(const QString& title);
+void SetApplicationTitle(const TText& title);
 // The name of the program's desktop entry (without ".desktop"): on Wayland
 // it is the windows' app id, by which docks and task bars show the
 // program's own icon and name.
-void SetDesktopEntry(const QString& id);
+void SetDesktopEntry(const TText& id);
 // The icon of every window, a picture of the built-in resources.
 void SetApplicationIcon(const char* pictureName);
 
@@ -74,9 +76,7 @@ void Handled(Handler&& handler) noexcept
 }
 
 // A modal box with the application title, the text and one OK button.
-void ShowMessage(const QString& text);
-inline void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
-inline void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+void ShowMessage(const TText& text);
 
 // Replaces the message box while it lives (tests record messages with it).
 class MessageRecorder {

@@ -284,7 +284,7 @@ void TImage::paintEvent(QPaintEvent* e)
 
 // ---------------------------------------------------------------------------
 
-TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const QString& caption) : QLabel(caption, parent)
+TPanel::TPanel(QWidget* parent, const TRect& b, TColor colour, const TText& caption) : QLabel(caption, parent)
 {
     setGeometry(b.Left, b.Top, b.Width(), b.Height());
     setAlignment(Qt::AlignCenter);
@@ -328,7 +328,7 @@ void TPanel::SetBorderStyle(TBorderStyle style)
 
 TPanel* SidePanel(QWidget* parent, const TRect& bounds) { return new TPanel(parent, bounds, clPanel); }
 
-TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption, int fontPx)
+TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const TText& caption, int fontPx)
 {
     auto* p = new TPanel(parent, bounds, clPanel, caption);
     p->setFont(FontPx("Verdana", fontPx, fsBold | fsItalic));
@@ -336,7 +336,7 @@ TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption,
     return p;
 }
 
-TLabel::TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour)
+TLabel::TLabel(QWidget* parent, int left, int top, const TText& caption, const QFont& font, TColor colour)
     : QLabel(caption, parent)
 {
     setFont(font);
@@ -388,7 +388,7 @@ void TLabel::SetColor(TColor c)
     setPalette(PaletteWithBackground(palette(), c));
 }
 
-void TLabel::SetCaption(const QString& caption)
+void TLabel::SetCaption(const TText& caption)
 {
     setText(caption);
     if (AutoSize)
@@ -512,7 +512,7 @@ void TButton::SetDefault(bool isDefault)
     setDefault(isDefault);
 }
 
-TButton::TButton(QWidget* parent, const TRect& b, const QString& caption, std::function<void()> onClick)
+TButton::TButton(QWidget* parent, const TRect& b, const TText& caption, std::function<void()> onClick)
     : QPushButton(caption, parent)
 {
     setGeometry(b.Left, b.Top, b.Width(), b.Height());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/graphics.h"
+#include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +156,7 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 // controls. Flat unless given a bevel.
 class TPanel : public QLabel {
 public:
-    TPanel(QWidget* parent, const TRect& bounds, TColor colour, const QString& caption = {});
+    TPanel(QWidget* parent, const TRect& bounds, TColor colour, const TText& caption = {});
     void SetColor(TColor c);
     TColor Color() const { return colour_; }
     void SetFontColor(TColor c);
@@ -172,12 +173,12 @@ private:
 TPanel* SidePanel(QWidget* parent, const TRect& bounds);
 // A title strip across a door: the caption centred on the panel colour, in
 // Verdana bold italic navy of the given pixel height.
-TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const QString& caption, int fontPx = 16);
+TPanel* TitlePanel(QWidget* parent, const TRect& bounds, const TText& caption, int fontPx = 16);
 
 // A label: text in a font and colour, transparent unless given a colour.
 class TLabel : public QLabel {
 public:
-    TLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font, TColor colour = clBlack);
+    TLabel(QWidget* parent, int left, int top, const TText& caption, const QFont& font, TColor colour = clBlack);
     // Centred or right-justified text keeps its place as the text changes.
     void SetAlignment(TAlignment alignment);
     // Where the text lies between the label's top and bottom.
@@ -187,9 +188,7 @@ public:
     void SetWordWrap(bool wrap);
     // Not transparent: the label's area in this colour.
     void SetColor(TColor c);
-    void SetCaption(const QString& caption);
-    void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
-    void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
+    void SetCaption(const TText& caption);
     QString Caption() const { return text(); }
     // Grows with its text (the default), or keeps its size.
     bool AutoSize = true;
@@ -247,7 +246,7 @@ public:
 // Space or Enter meant for the game never presses it again.
 class TButton : public QPushButton {
 public:
-    TButton(QWidget* parent, const TRect& bounds, const QString& caption, std::function<void()> onClick = {});
+    TButton(QWidget* parent, const TRect& bounds, const TText& caption, std::function<void()> onClick = {});
     std::function<void()> OnClick;
     // The window's default button: Enter presses it wherever the focus is,
     // unless the focused control takes Enter itself.

@@ -13,6 +13,10 @@ class QAction;
 
 namespace ui {
 
+// What owns a window or a control: a door is made with no owner (nullptr),
+// a control with the window or panel that holds it.
+using TComponent = QWidget;
+
 enum TPosition { poScreenCenter, poMainFormCenter };
 enum TCloseAction { caNone, caHide, caFree };
 

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-TMenuItem::TMenuItem(QObject* parent, const QString& caption, int shortcut, std::function<void()> onClick)
+TMenuItem::TMenuItem(QObject* parent, const TText& caption, int shortcut, std::function<void()> onClick)
     : QAction(caption, parent)
 {
     setShortcuts(ShortCutToKeys(shortcut));
@@ -23,7 +23,7 @@ TMainMenu::TMainMenu(DoorDialog* form) : QMenuBar(form), form_(form)
     fit();
 }
 
-TMenuItem* TMainMenu::AddItem(const QString& caption, int shortcut, std::function<void()> onClick)
+TMenuItem* TMainMenu::AddItem(const TText& caption, int shortcut, std::function<void()> onClick)
 {
     auto* item = new TMenuItem(this, caption, shortcut, std::move(onClick));
     addAction(item);

@@ -4,6 +4,8 @@
 // coordinates its description gives, counted from ClientTop().
 #pragma once
 
+#include "ui/text.h"
+
 #include <QAction>
 #include <QMenuBar>
 #include <functional>
@@ -15,10 +17,9 @@ class DoorDialog;
 // An entry of the menu; its shortcut runs it while the window is active.
 class TMenuItem : public QAction {
 public:
-    TMenuItem(QObject* parent, const QString& caption, int shortcut, std::function<void()> onClick);
+    TMenuItem(QObject* parent, const TText& caption, int shortcut, std::function<void()> onClick);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
-    void SetCaption(const char* caption) { setText(QString::fromUtf8(caption)); }
+    void SetCaption(const TText& caption) { setText(caption); }
 };
 
 class TMainMenu : public QMenuBar {
@@ -27,11 +28,7 @@ public:
 
     // A top-level entry that runs onClick when chosen or when its shortcut
     // is pressed (a shortcut value: 13 is Enter, on either Enter key).
-    TMenuItem* AddItem(const QString& caption, int shortcut, std::function<void()> onClick);
-    TMenuItem* AddItem(const char* caption, int shortcut, std::function<void()> onClick)
-    {
-        return AddItem(QString::fromUtf8(caption), shortcut, std::move(onClick));
-    }
+    TMenuItem* AddItem(const TText& caption, int shortcut, std::function<void()> onClick);
 
     // The top of the client area in window coordinates: the bar's height.
     int ClientTop() const { return barHeight_; }
