@@ -42,12 +42,14 @@ TfrmSokoban::TfrmSokoban(QWidget* owner) : DoorDialog(owner, ClientWidth, Client
     elfPlace_.LoadFromResourceID(3780);
     work_.SetSize(1280, 800);
     game_.readLastLevel(levels_);
-    D1C();
+    game_.load(levels_);
+    game_.test();
+    P1P();
 }
 
 void TfrmSokoban::D1C()
 {
-    game_.load(levels_);
+    game_.restart();
     P1P();
 }
 
@@ -61,22 +63,16 @@ void TfrmSokoban::x4Click() { move(1, 0); }
 
 void TfrmSokoban::move(int dc, int dr)
 {
-    if (game_.move(dc, dr))
+    if (game_.move(dc, dr)) {
+        game_.test();
         P1P();
+    }
 }
 
 void TfrmSokoban::test()
 {
-    // A door that is closing judges no more; a level that is solved as it
-    // is loaded cannot close it twice.
-    if (ModalResult() != mrNone || game_.status() != DoorStatus::Won)
-        return;
-    if (game_.level != game_.lastLevel) {
+    if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
-    } else {
-        game_.level = 1;
-    }
-    D1C();
 }
 
 // ---------------------------------------------------------------------------
@@ -93,7 +89,6 @@ void TfrmSokoban::P1P()
     c.FillRect(Rect(0, 0, work_.Width(), work_.Height()));
     c.Pen.Style = psClear;
 
-    game_.locateElf();
     for (int r = 1; r <= Sokoban::Rows; ++r)
         for (int col = 1; col <= Sokoban::Columns; ++col) {
             const int x = SokobanGeometry.left(col), y = SokobanGeometry.top(r);

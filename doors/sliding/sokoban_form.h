@@ -21,7 +21,7 @@ public:
     ui::TPanel* Panel3;
     ui::TPaintBox* PB1;
 
-    // Loads the level, also for "Zurücksetzen".
+    // Loads the level again ("Zurücksetzen").
     void D1C();
     // Draws the warehouse, then runs the test.
     void P1P();
@@ -30,7 +30,7 @@ public:
     void x2Click();
     void x1Click();
     void x4Click();
-    // Every marked place holds a box: the door is solved.
+    // The rules say the door is won: it closes.
     void test();
 
     const Sokoban& game() const { return game_; }
