@@ -34,15 +34,16 @@ TfrmSokoban::TfrmSokoban(QWidget* owner) : DoorDialog(owner, ClientWidth, Client
     // The window's active control: the keys go to the warehouse.
     SetActiveControl(Panel1);
 
-    levels_ = LevelText("Lager", LoadLines("sokoban"));
     game_.level = 52;
     wall_.LoadFromResourceID(3779);
     box_.LoadFromResourceID(3777);
     elf_.LoadFromResourceID(3778);
     elfPlace_.LoadFromResourceID(3780);
     work_.SetSize(1280, 800);
-    game_.readLastLevel(levels_);
-    game_.load(levels_);
+    // The lines of ListBox1; the rules keep them for the levels to come.
+    const LevelText levels("Lager", LoadLines("sokoban"));
+    game_.readLastLevel(levels);
+    game_.load(levels);
     game_.test();
     P1P();
 }

@@ -42,7 +42,6 @@ private:
     void move(int dc, int dr);
 
     Sokoban game_;
-    LevelText levels_; // the lines of ListBox1
     ui::TBitmap wall_;     // 3779
     ui::TBitmap box_;      // 3777
     ui::TBitmap elf_;      // 3778, on white
