@@ -151,3 +151,28 @@ TEST(TfrmVexed, PlayingTheStoredMovesWithTheMouseSolvesTheDoor)
     });
     EXPECT_EQ(result, mrOk);
 }
+
+TEST(TfrmVexed, InputWhileTheSolvedDoorLetsEventsRunIsDropped)
+{
+    // "Zurücksetzen" clicked while the last move is still at work: the solved
+    // door lets pending events run before it closes, and the click that comes
+    // in then must not load the level again behind it.
+    FakeClock clock;
+    const std::string line = LoadLines("vexed")[10];
+    TfrmVexed f(nullptr);
+    const int result = RunModal(f, [&] {
+        const size_t last = line.size() / 3 * 3 - 3;
+        for (size_t i = 0; i < last; i += 3)
+            playMove(f, line[i] - '0', line[i + 1] - '0', line[i + 2] == 'l' ? -1 : 1);
+        ASSERT_TRUE(f.board().anyGift());
+        const QPoint button(5, 5);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(f.Button1,
+                                        new QMouseEvent(type, button, f.Button1->mapToGlobal(button), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+        playMove(f, line[last] - '0', line[last + 1] - '0', line[last + 2] == 'l' ? -1 : 1);
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_FALSE(f.board().anyGift());
+}
