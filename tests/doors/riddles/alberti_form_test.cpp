@@ -38,6 +38,31 @@ void drag(TfrmAlberti& f, double from, double to, double r)
     Release(f.Pbox1, p.x(), p.y());
 }
 
+// The riddle text's lines as the window shows them.
+QStringList riddleLines(const TfrmAlberti& f) { return f.Label1->Caption().split('\n'); }
+
+// The letter of the inner ring that stands under the outer ring's letter
+// `capital`, the rings resting as the disc shows them now; a sign that is
+// not on the outer ring stays as it is.
+char under(const TfrmAlberti& f, char capital)
+{
+    const std::string outer = alberti::OuterLetters, inner = alberti::InnerLetters;
+    const size_t i = outer.find(capital);
+    if (i == std::string::npos)
+        return capital;
+    const int turned = int(std::lround((f.disc().innerAngle - f.disc().outerAngle) / (15 * Degree)));
+    return inner[size_t(((int(i) - turned) % 24 + 24) % 24)];
+}
+
+// The note on the riddle's seventh line, read on the disc as it stands.
+std::string readNote(const TfrmAlberti& f)
+{
+    std::string read;
+    for (char c : riddleLines(f)[6].trimmed().toStdString())
+        read += under(f, c);
+    return read;
+}
+
 } // namespace
 
 TEST(TfrmAlberti, WindowAsDescribed)
@@ -164,20 +189,33 @@ TEST(TfrmAlberti, TheCloseBoxGivesUpSilently)
 
 TEST(TfrmAlberti, TheNoteReadOnTheTurnedDiscOpensTheDoor)
 {
-    // The player turns the inner ring a quarter turn, so that k stands under
-    // V, reads the note, types the wisdom and presses "Kontrolle".
+    // The player reads the hint below the note ("k unter V"), turns the
+    // inner ring with the mouse until that small letter stands under that
+    // capital, reads the note on the disc, types what it says and presses
+    // "Kontrolle".
     MessageRecorder rec;
     TfrmAlberti f(nullptr);
+    std::string typed;
     const int result = RunModal(f, [&] {
         Settle(); // the disc is on the screen
+        const QStringList hint = riddleLines(f)[7].trimmed().split(' ');
+        ASSERT_GE(hint.size(), 3);
+        const char small = hint[hint.size() - 3].toStdString()[0], capital = hint.back().toStdString()[0];
+        const std::string unturned = readNote(f);
+        // The ring's turn that brings `small` under `capital`, the short way.
+        const int steps = int(std::string(alberti::OuterLetters).find(capital)) -
+                          int(std::string(alberti::InnerLetters).find(small));
+        const int turn = ((steps % 24 + 36) % 24 - 12) * 15;
         const AlbertiGeometry g = f.geometry();
-        drag(f, 10 * Degree, 100 * Degree, g.r0 + 4);
-        EXPECT_NEAR(f.disc().innerAngle / Degree, 90, 1e-9);
+        drag(f, 10 * Degree, (10 + turn) * Degree, g.r0 + 4);
+        ASSERT_EQ(under(f, capital), small);
+        typed = readNote(f);
+        EXPECT_NE(typed, unturned) << "the turn changes what the note says";
         f.Memo1->setFocus();
-        QTest::keyClicks(f.Memo1, "qljkpidljwxik");
+        QTest::keyClicks(f.Memo1, QString::fromStdString(typed));
         Click(f.Button1, 5, 5);
     });
-    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(result, mrOk) << "typed " << typed;
     EXPECT_TRUE(rec.messages.empty());
 }
 
