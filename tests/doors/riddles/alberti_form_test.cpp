@@ -1,6 +1,7 @@
 // The door "Weisheit" as the player meets it: the window, taking hold of the
 // rings with the mouse, dragging them round, and the answer.
 #include "doors/riddles/alberti_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 
@@ -63,9 +64,11 @@ std::string readNote(const TfrmAlberti& f)
     return read;
 }
 
+using AlbertiDialog = DoorTest;
+
 } // namespace
 
-TEST(TfrmAlberti, WindowAsDescribed)
+TEST_F(AlbertiDialog, WindowAsDescribed)
 {
     TfrmAlberti f(nullptr);
     EXPECT_EQ(f.size(), QSize(710, 389));
@@ -87,7 +90,7 @@ TEST(TfrmAlberti, WindowAsDescribed)
     EXPECT_TRUE(f.Memo1->Text().empty());
 }
 
-TEST(TfrmAlberti, OnlyTheFreeAreaOfARingStartsATurn)
+TEST_F(AlbertiDialog, OnlyTheFreeAreaOfARingStartsATurn)
 {
     TfrmAlberti f(nullptr);
     f.show();
@@ -132,7 +135,7 @@ TEST(TfrmAlberti, OnlyTheFreeAreaOfARingStartsATurn)
     }
 }
 
-TEST(TfrmAlberti, DraggedRingsComeToRestOnTheirSigns)
+TEST_F(AlbertiDialog, DraggedRingsComeToRestOnTheirSigns)
 {
     TfrmAlberti f(nullptr);
     f.show();
@@ -157,16 +160,15 @@ TEST(TfrmAlberti, DraggedRingsComeToRestOnTheirSigns)
     EXPECT_EQ(f.disc().innerAngle, 0);
 }
 
-TEST(TfrmAlberti, AWrongAnswerIsToldAndTheDoorStaysOpen)
+TEST_F(AlbertiDialog, AWrongAnswerIsToldAndTheDoorStaysOpen)
 {
-    MessageRecorder rec;
     TfrmAlberti f(nullptr);
     ShowActive(&f);
     f.Memo1->setFocus();
     QTest::keyClicks(f.Memo1, "QLJK PIDLJWXIK");
     Click(f.Button1, 5, 5);
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "Das ist keine Weisheit!");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Das ist keine Weisheit!");
     EXPECT_EQ(f.ModalResult(), mrNone);
     EXPECT_EQ(f.Memo1->Text(), "QLJK PIDLJWXIK");
     // Enter in the memo breaks the line: the answer with a line break is wrong.
@@ -174,26 +176,24 @@ TEST(TfrmAlberti, AWrongAnswerIsToldAndTheDoorStaysOpen)
     QTest::keyClicks(f.Memo1, "QLJKPIDLJWXIK");
     Key(f.Memo1, Qt::Key_Return);
     Click(f.Button1, 5, 5);
-    EXPECT_EQ(rec.messages.size(), 2u);
+    EXPECT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmAlberti, TheCloseBoxGivesUpSilently)
+TEST_F(AlbertiDialog, TheCloseBoxGivesUpSilently)
 {
-    MessageRecorder rec;
     TfrmAlberti f(nullptr);
     const int result = RunModal(f, [&] { f.close(); });
     EXPECT_EQ(result, mrCancel);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(TfrmAlberti, TheNoteReadOnTheTurnedDiscOpensTheDoor)
+TEST_F(AlbertiDialog, TheNoteReadOnTheTurnedDiscOpensTheDoor)
 {
     // The player reads the hint below the note ("k unter V"), turns the
     // inner ring with the mouse until that small letter stands under that
     // capital, reads the note on the disc, types what it says and presses
     // "Kontrolle".
-    MessageRecorder rec;
     TfrmAlberti f(nullptr);
     std::string typed;
     const int result = RunModal(f, [&] {
@@ -216,10 +216,10 @@ TEST(TfrmAlberti, TheNoteReadOnTheTurnedDiscOpensTheDoor)
         Click(f.Button1, 5, 5);
     });
     EXPECT_EQ(result, mrOk) << "typed " << typed;
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(TfrmAlberti, EnterPressesKontrolleWhenTheMemoIsNotFocused)
+TEST_F(AlbertiDialog, EnterPressesKontrolleWhenTheMemoIsNotFocused)
 {
     TfrmAlberti f(nullptr);
     const int result = RunModal(f, [&] {
