@@ -21,8 +21,10 @@ static void BM_ParkenDragStep(benchmark::State& state)
     doors::TfrmParken f(nullptr);
     f.show();
     const doors::Tvehicle& v = f.game().current.vehicle(3);
-    f.PB1MD(ui::mbLeft, 0, v.rect.Left + 10, v.rect.Top + 10);
-    const int y = f.game().last.Y, x1 = f.game().last.X, x2 = x1 + 80;
+    const ui::TRect r = f.geometry().rect(v);
+    f.PB1MD(ui::mbLeft, 0, r.Left + 10, r.Top + 10);
+    const ui::TPoint centre = f.geometry().centre(v);
+    const int y = centre.Y, x1 = centre.X, x2 = x1 + 80;
     for (auto _ : state) {
         f.PB1MM(ui::ssLeft, x2, y);
         f.PB1MM(ui::ssLeft, x1, y);

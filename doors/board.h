@@ -114,6 +114,8 @@ struct BoardGeometry {
     int x0 = 0; // the left edge of column 1
     int y0 = 0; // the top edge of row 1
     CellRounding rounding = CellRounding::Floor;
+    // Rows of another height than the cells' width (0: square cells).
+    int rowHeight = 0;
 
     // A board of columns x rows cells of `cell` pixels centred in a box of
     // width x height, dividing the margins towards zero, then moved by dy.
@@ -123,29 +125,33 @@ struct BoardGeometry {
         return {cell, (width - columns * cell) / 2, (height - rows * cell) / 2 + dy, rounding};
     }
 
+    constexpr int height() const { return rowHeight != 0 ? rowHeight : cell; }
     constexpr int left(int c) const { return x0 + (c - 1) * cell; }
-    constexpr int top(int r) const { return y0 + (r - 1) * cell; }
+    constexpr int top(int r) const { return y0 + (r - 1) * height(); }
     // The pixels of cell (c, r).
-    constexpr ui::TRect cellRect(int c, int r) const { return ui::Bounds(left(c), top(r), cell, cell); }
+    constexpr ui::TRect cellRect(int c, int r) const { return ui::Bounds(left(c), top(r), cell, height()); }
     // The cell's outline: one pixel more to the right and below, so that
     // neighbouring cells drawn with a pen share their border lines.
-    constexpr ui::TRect cellOutline(int c, int r) const { return ui::Bounds(left(c), top(r), cell + 1, cell + 1); }
-    constexpr int columnAt(int x) const { return toCell(x - x0); }
-    constexpr int rowAt(int y) const { return toCell(y - y0); }
+    constexpr ui::TRect cellOutline(int c, int r) const
+    {
+        return ui::Bounds(left(c), top(r), cell + 1, height() + 1);
+    }
+    constexpr int columnAt(int x) const { return toCell(x - x0, cell); }
+    constexpr int rowAt(int y) const { return toCell(y - y0, height()); }
 
 private:
-    constexpr int toCell(int offset) const
+    constexpr int toCell(int offset, int size) const
     {
         switch (rounding) {
         case CellRounding::Truncate:
-            return offset / cell + 1;
+            return offset / size + 1;
         case CellRounding::TruncateShifted:
-            return (offset + cell) / cell;
+            return (offset + size) / size;
         case CellRounding::Floor:
             break;
         }
-        const int q = offset / cell;
-        return (offset % cell != 0 && offset < 0 ? q - 1 : q) + 1;
+        const int q = offset / size;
+        return (offset % size != 0 && offset < 0 ? q - 1 : q) + 1;
     }
 };
 

@@ -9,12 +9,14 @@ LevelText::LevelText(std::string door, std::vector<std::string> lines)
 {
 }
 
-void LevelText::fail(size_t i, const std::string& expected) const
+std::string LevelText::message(size_t i, const std::string& expected) const
 {
     std::string text = door_ + ": Leveltext, Zeile " + std::to_string(i + 1) + ": erwartet " + expected;
     text += i < lines_.size() ? ", gefunden \"" + lines_[i] + "\"" : ", aber der Text endet vorher";
-    throw LevelTextError(text);
+    return text;
 }
+
+void LevelText::fail(size_t i, const std::string& expected) const { throw LevelTextError(message(i, expected)); }
 
 const std::string& LevelText::line(size_t i, const std::string& expected) const
 {
@@ -103,6 +105,50 @@ int LevelText::digit(size_t i, size_t pos) const
     if (pos >= text.size() || text[pos] < '0' || text[pos] > '9')
         fail(i, "Ziffern");
     return text[pos] - '0';
+}
+
+std::vector<std::string> LevelText::fields(size_t i) const
+{
+    const std::string& text = line(i, "Felder");
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    std::vector<std::string> found;
+    size_t pos = 0;
+    const size_t n = text.size();
+    while (pos < n) {
+        while (pos < n && blank(text[pos]))
+            ++pos;
+        if (pos >= n)
+            break;
+        size_t end = pos;
+        while (end < n && text[end] != ',' && !blank(text[end]))
+            ++end;
+        found.push_back(text.substr(pos, end - pos));
+        pos = end;
+        while (pos < n && blank(text[pos]))
+            ++pos;
+        if (pos < n && text[pos] == ',')
+            ++pos;
+    }
+    return found;
+}
+
+int LevelText::fieldNumber(size_t i, size_t k) const
+{
+    const std::string expected = "eine Zahl im " + std::to_string(k + 1) + ". Feld";
+    const std::vector<std::string> all = fields(i);
+    if (k >= all.size())
+        fail(i, expected);
+    const std::string& text = all[k];
+    const size_t first = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (first == text.size() || text.size() - first > 9)
+        fail(i, expected);
+    int value = 0;
+    for (size_t pos = first; pos < text.size(); ++pos) {
+        if (text[pos] < '0' || text[pos] > '9')
+            fail(i, expected);
+        value = value * 10 + (text[pos] - '0');
+    }
+    return text[0] == '-' ? -value : value;
 }
 
 } // namespace doors

@@ -51,7 +51,19 @@ public:
     // The character at `pos` of line i as a digit 0..9.
     int digit(size_t i, size_t pos) const;
 
-    // Raises the error for line i (counted from 0).
+    // Line i as fields: blanks and tabs before a field are skipped, a field
+    // ends at a comma, blank or tab (blanks up to a following comma belong
+    // to the same separator), and the line ends as if with a comma: "4, 3
+    // ,r" holds "4", "3" and "r", "1,,d" an empty second field.
+    std::vector<std::string> fields(size_t i) const;
+    // Field k (counted from 0) of line i as a whole number: an optional sign
+    // and up to nine decimal digits. A missing field is an error too.
+    int fieldNumber(size_t i, size_t k) const;
+
+    // The error for line i (counted from 0): the door, the line, what was
+    // expected and what stands there.
+    std::string message(size_t i, const std::string& expected) const;
+    // Raises that error.
     [[noreturn]] void fail(size_t i, const std::string& expected) const;
 
 private:

@@ -85,7 +85,7 @@ void read(const LevelText& text)
     Parken p;
     p.parse(text);
     for (int n = 1; n <= int(p.cases.size()) && n <= 3; ++n)
-        p.load(n, 360);
+        p.load(n);
 #elif ADVENT_FUZZ_READER == 8 // the riddle doors
     const Riddle r = Riddle::Read(text);
     (void)r.check({"1", "2", "3", "4"});

@@ -9,6 +9,7 @@
 // k along z (1 front).
 #pragma once
 
+#include "doors/pixel_reader.h"
 #include "doors/status.h"
 #include "ui/types.h"
 
@@ -119,8 +120,6 @@ struct WalzeProbe {
 };
 extern const std::array<WalzeProbe, 8> WalzeProbes;
 
-// Reads the colour of a pixel (x, y) of the drawn puzzle.
-using PixelReader = std::function<ui::TColor(int x, int y)>;
 
 class Walze {
   public:

@@ -70,7 +70,6 @@ void TfrmAkari::pb1Paint()
     cell_ = FittedCell(W, H, n, n, 60);
     fontSize_ = cell_ / 2;
     const BoardGeometry g = geometry();
-    const int cell = g.cell, x0 = g.x0, y0 = g.y0;
 
     TBitmap bmp(W, H);
     TCanvas& c = bmp.Canvas;
@@ -88,14 +87,13 @@ void TfrmAkari::pb1Paint()
                 c.Brush.Color = clBlack;
                 c.Font.Color = clWhite;
             }
-            c.Rectangle(g.left(col), g.top(row), x0 + col * cell + 1, y0 + row * cell + 1);
+            c.Rectangle(g.cellOutline(col, row));
             c.Brush.Style = bsClear;
-            if (game_.numbered(col, row)) {
-                const std::string t = std::to_string(game_.number(col, row));
-                c.TextOut(g.left(col) + cell / 2 - c.TextWidth(t) / 2, g.top(row) + cell / 2 - c.TextHeight(t) / 2, t);
-            }
+            if (game_.numbered(col, row))
+                c.TextOutCentered(g.cellRect(col, row), std::to_string(game_.number(col, row)));
+            // The lamp's corner 20 pixels up and left of the cell's middle.
             if (game_.hasLamp(col, row))
-                c.Draw(g.left(col) + cell / 2 - 20, g.top(row) + cell / 2 - 20, I1->Picture);
+                c.Draw(g.left(col) + g.cell / 2 - 20, g.top(row) + g.cell / 2 - 20, I1->Picture);
         }
 
     DrawNavyFrame(c, g, n, n);

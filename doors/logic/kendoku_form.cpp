@@ -50,7 +50,6 @@ void TfrmKendoku::PBoxPaint()
     cell_ = KendokuCellSize(W, H, n);
     fontSize_ = Round(cell_ / 2.1);
     const BoardGeometry g = geometry();
-    const int cell = g.cell, x0 = g.x0, y0 = g.y0;
 
     TBitmap bmp(W, H);
     TCanvas& c = bmp.Canvas;
@@ -60,36 +59,35 @@ void TfrmKendoku::PBoxPaint()
             c.Brush.Color = clWhite;
             c.Pen.Color = clGray;
             c.Pen.Width = 1;
-            c.Rectangle(x0 + (col - 1) * cell, y0 + (row - 1) * cell, x0 + col * cell + 1, y0 + row * cell + 1);
+            c.Rectangle(g.cellOutline(col, row));
             c.Font.Color = clBlack;
             c.Font.SetSize(fontSize_);
-            if (game_.entry[col][row] > 0) {
-                const std::string t = std::to_string(game_.entry[col][row]);
-                c.TextOut(x0 + (col - 1) * cell + cell / 2 - c.TextWidth(t) / 2,
-                          y0 + (row - 1) * cell + cell / 2 - c.TextHeight(t) / 2, t);
-            }
+            if (game_.entry[col][row] > 0)
+                c.TextOutCentered(g.cellRect(col, row), std::to_string(game_.entry[col][row]));
         }
 
+    // The thick lines: right of a cell, along its right edge; below it,
+    // along its bottom edge.
     c.Pen.Color = clBlack;
     c.Pen.Width = 3;
     for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= n; ++col)
             if (game_.rightBorder[row][col] == 1) {
-                c.MoveTo(x0 + col * cell, y0 + (row - 1) * cell);
-                c.LineTo(x0 + col * cell, y0 + row * cell);
+                c.MoveTo(g.left(col + 1), g.top(row));
+                c.LineTo(g.left(col + 1), g.top(row + 1));
             }
     for (int col = 1; col <= n; ++col)
         for (int row = 1; row <= n; ++row)
             if (game_.lowerBorder[col][row] == 1) {
-                c.MoveTo(x0 + (col - 1) * cell, y0 + row * cell);
-                c.LineTo(x0 + col * cell, y0 + row * cell);
+                c.MoveTo(g.left(col), g.top(row + 1));
+                c.LineTo(g.left(col + 1), g.top(row + 1));
             }
 
     c.Font.SetSize(9);
     c.Brush.Style = bsClear;
     for (int i = 1; i <= game_.cageCount; ++i) {
         const KendokuCage& cage = game_.cages[i];
-        c.TextOut(x0 + (cage.c1 - 1) * cell + 3, y0 + (cage.r1 - 1) * cell + 2, game_.label(cage));
+        c.TextOut(g.left(cage.c1) + 3, g.top(cage.r1) + 2, game_.label(cage));
     }
 
     DrawNavyFrame(c, g, n, n);

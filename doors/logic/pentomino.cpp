@@ -117,11 +117,22 @@ std::vector<TPoint> Pentomino::treeCells(int width, int height) const
     return cells;
 }
 
+void Pentomino::testCovered(const PixelReader& drawn, int width, int height)
+{
+    solved = true;
+    for (const TPoint& t : treeCells(width, height)) {
+        const TPoint p = probe(t);
+        if (drawn(p.X, p.Y) == OutlineColour)
+            solved = false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The mouse.
 
-void Pentomino::press(ui::TMouseButton button, ui::TShiftState shift, ui::TColor under, int x, int y)
+void Pentomino::press(Press what, const PixelReader& shown, int x, int y)
 {
+    const ui::TColor under = shown(x, y);
     selected = 0;
     for (int k = 1; k <= pieceCount; ++k)
         if (pieces[k].colour == under) {
@@ -131,13 +142,20 @@ void Pentomino::press(ui::TMouseButton button, ui::TShiftState shift, ui::TColor
             bringToTop(k);
         }
 
-    if (button == ui::mbLeft) {
+    switch (what) {
+    case Press::Drag:
         dragging = true;
-    } else if (button == ui::mbRight && selected != 0) {
-        if (shift == (ui::ssCtrl | ui::ssRight))
-            mirror(selected);
-        else
+        break;
+    case Press::Turn:
+        if (selected != 0)
             turn(selected);
+        break;
+    case Press::Mirror:
+        if (selected != 0)
+            mirror(selected);
+        break;
+    case Press::Nothing:
+        break;
     }
 }
 

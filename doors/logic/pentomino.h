@@ -6,7 +6,9 @@
 // cells shows the outline colour any more.
 #pragma once
 
+#include "doors/board.h"
 #include "doors/level_text.h"
+#include "doors/pixel_reader.h"
 #include "doors/status.h"
 #include "ui/types.h"
 
@@ -48,7 +50,7 @@ public:
     double dragX = 0, dragY = 0; // the mouse minus u times the position, when grabbed
     int selected = 0;            // 0: the last press hit no piece
     bool dragging = false;
-    bool solved = false; // what the last drawing found
+    bool solved = false; // what the last drawing showed
 
     // The cell size for a paint box of this height: u = Round(h * 28 / 573).
     void fitTo(int paintBoxHeight);
@@ -67,14 +69,23 @@ public:
     // width x height, and the grid cells (column, row) of its '#'.
     PentominoTreePlace treePlace(int width, int height) const;
     std::vector<ui::TPoint> treeCells(int width, int height) const;
+    // The grid: cell (a, b) covers (a u, b u) to ((a + 1) u, (b + 1) u).
+    BoardGeometry grid() const { return {u, u, u, CellRounding::Floor}; }
     // The pixel of a tree cell that the solved test reads.
-    ui::TPoint probe(ui::TPoint treeCell) const { return {treeCell.X * u + 5, treeCell.Y * u + 5}; }
+    ui::TPoint probe(ui::TPoint treeCell) const
+    {
+        return {grid().left(treeCell.X) + 5, grid().top(treeCell.Y) + 5};
+    }
 
-    // A press of a mouse button at (x, y), where the screen shows `under`:
-    // the piece of that colour is grabbed and put on top; the left button
-    // starts a drag, the right one turns it, or mirrors it with exactly Ctrl
-    // held (no Shift, no Alt, no other button).
-    void press(ui::TMouseButton button, ui::TShiftState shift, ui::TColor under, int x, int y);
+    // What a press does besides grabbing a piece: the left button starts a
+    // drag, the right one turns the piece, or mirrors it with exactly Ctrl
+    // held; the middle one does nothing more.
+    enum class Press { Drag, Turn, Mirror, Nothing };
+    // A press at (x, y): the piece whose colour the screen shows there is
+    // grabbed and put on top (none on the background, the grid, the tree or
+    // a piece's edge), then the press does what it does. Turning and
+    // mirroring need a piece; a drag without one moves nothing.
+    void press(Press what, const PixelReader& shown, int x, int y);
     // While dragging the grabbed piece follows the mouse smoothly; true while
     // a drag is in progress (with or without a piece).
     bool drag(int x, int y);
@@ -89,8 +100,11 @@ public:
     // Piece k to the top of the stacking order, the others keeping theirs.
     void bringToTop(int k);
 
-    // Solved when the last drawing found the tree covered and no drag is in
-    // progress.
+    // The solved test on a drawing of width x height: the tree is covered
+    // when none of its cells shows the outline colour at its probe pixel.
+    void testCovered(const PixelReader& drawn, int width, int height);
+    // Solved when the last drawing showed the tree covered and no drag is
+    // in progress.
     DoorStatus status() const { return solved && !dragging ? DoorStatus::Won : DoorStatus::Playing; }
 
 private:

@@ -68,8 +68,14 @@ void TfrmPentomino::Timer1Timer()
 
 void TfrmPentomino::PB1MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
+    // A right click with exactly Ctrl held (no Shift, no Alt, no other
+    // button) mirrors; any other right click turns.
+    const Pentomino::Press what = button == mbLeft    ? Pentomino::Press::Drag
+                                  : button != mbRight ? Pentomino::Press::Nothing
+                                  : shift == (ssCtrl | ssRight) ? Pentomino::Press::Mirror
+                                                                : Pentomino::Press::Turn;
     // The piece is picked by the colour the screen shows under the mouse.
-    game_.press(button, shift, PB1->Canvas().Pixel(x, y), x, y);
+    game_.press(what, [this](int px, int py) { return PB1->Canvas().Pixel(px, py); }, x, y);
     if (button == mbRight && game_.selected != 0)
         PB1Paint();
 }
@@ -105,11 +111,12 @@ void TfrmPentomino::PB1Paint()
         c.LineTo(W + 1, u * j);
     }
 
-    const std::vector<TPoint> treeCells = game_.treeCells(W, H);
+    // The tree's cells on the grid, each with its outline.
+    const BoardGeometry grid = game_.grid();
     c.Pen.Color = clMaroon;
     c.Brush.Color = Pentomino::OutlineColour;
-    for (const TPoint& t : treeCells)
-        c.Rectangle(t.X * u, t.Y * u, t.X * u + u + 1, t.Y * u + u + 1);
+    for (const TPoint& t : game_.treeCells(W, H))
+        c.Rectangle(grid.cellOutline(t.X, t.Y));
 
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
@@ -121,13 +128,8 @@ void TfrmPentomino::PB1Paint()
 
     PB1->Canvas().Draw(0, 0, bmp);
 
-    // Covered when no tree cell shows the outline colour any more.
-    game_.solved = true;
-    for (const TPoint& t : treeCells) {
-        const TPoint p = game_.probe(t);
-        if (c.Pixel(p.X, p.Y) == Pentomino::OutlineColour)
-            game_.solved = false;
-    }
+    // The rules judge the drawing: is the tree covered?
+    game_.testCovered([&c](int x, int y) { return c.Pixel(x, y); }, W, H);
 }
 
 } // namespace doors

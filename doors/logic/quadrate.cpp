@@ -107,21 +107,19 @@ bool Quadrate::full() const
 
 QuadrateDrop QuadrateDropAt(int px, int py, int tileLeft, int tileTop)
 {
-    constexpr int L1 = Quadrate::FrameLeft, span = 4 * Quadrate::Pitch, T = Quadrate::BoardTop;
-    constexpr int inset = Quadrate::BoardLeft - L1;
+    const BoardGeometry& g = QuadrateGeometry;
+    const int L1 = QuadrateFrameBars().left.Left, span = Quadrate::N * g.cell;
     QuadrateDrop d;
-    const bool acrossFrame = py >= T && py <= T + span;
+    const bool acrossFrame = py >= g.y0 && py <= g.y0 + span;
     if (px >= L1 && px <= L1 + span && acrossFrame) {
-        const int k = (px - L1 - inset) / Quadrate::Pitch;
-        d.column = k + 1;
-        d.left = k * Quadrate::Pitch + L1 + inset;
+        d.column = g.columnAt(px);
+        d.left = g.left(d.column);
     } else {
         d.left = tileLeft;
     }
     if (acrossFrame && d.left >= L1 && d.left <= L1 + span) {
-        const int k = (py - T) / Quadrate::Pitch;
-        d.row = k + 1;
-        d.top = k * Quadrate::Pitch + T;
+        d.row = g.rowAt(py);
+        d.top = g.top(d.row);
     } else {
         d.top = tileTop;
     }

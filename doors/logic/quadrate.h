@@ -37,22 +37,19 @@ public:
     static constexpr int Tiles = 24;
     static constexpr int TileSize = 76; // a tile's picture; places are 75 apart
 
-    // The tile sheet: 4 columns and 6 rows; tile k = 4 row + column + 1 lies
-    // at (79 column, 80 row).
+    // The tile sheet: 4 columns 79 pixels apart and 6 rows 80 apart; tile
+    // k = 4 row + column + 1 lies in its cell.
     static constexpr int SheetColumns = 4;
     static constexpr int SheetWidth = 317, SheetHeight = 486;
-    static constexpr ui::TPoint SheetCorner(int k) { return {79 * ((k - 1) % 4), 80 * ((k - 1) / 4)}; }
-    // Where tile k lies when the puzzle starts, in window coordinates.
-    static constexpr ui::TPoint StartCorner(int k) { return {78 + 80 * ((k - 1) % 4), 72 + 80 * ((k - 1) / 4)}; }
+    static constexpr BoardGeometry Sheet{79, 0, 0, CellRounding::Floor, 80};
+    static constexpr ui::TPoint SheetCorner(int k) { return corner(Sheet, k); }
+    // Where tile k lies when the puzzle starts, in window coordinates: the
+    // same order, 80 pixels apart from (78, 72).
+    static constexpr BoardGeometry Start{80, 78, 72, CellRounding::Floor};
+    static constexpr ui::TPoint StartCorner(int k) { return corner(Start, k); }
 
     // The pixels of a tile's picture whose colours are its edge colours.
     static constexpr ui::TPoint SampleLeft{5, 37}, SampleRight{70, 37}, SampleTop{37, 5}, SampleBottom{37, 70};
-
-    // The frame: its left bar starts at x 528; the places span x 536..836
-    // and y 160..460, place (c, r) has its corner at (536 + 75 (c - 1),
-    // 160 + 75 (r - 1)).
-    static constexpr int FrameLeft = 528;
-    static constexpr int BoardLeft = FrameLeft + 8, BoardTop = 160, Pitch = 75;
 
     Board<int, N> board;        // [column][row]: 0 empty, else the tile placed there
     Board<TileEdges, N> edges;  // the ring holds the frame's colours
@@ -91,12 +88,38 @@ public:
     bool full() const;
     bool solved() const { return full() && mismatches() == 0; }
     DoorStatus status() const { return solved() ? DoorStatus::Won : DoorStatus::Playing; }
+
+private:
+    static constexpr ui::TPoint corner(const BoardGeometry& g, int k)
+    {
+        return {g.left((k - 1) % SheetColumns + 1), g.top((k - 1) / SheetColumns + 1)};
+    }
 };
 
+// The target square in the window: places of 75 pixels from (536, 160),
+// whose 76-pixel tiles overlap their neighbours by one pixel. A pointer
+// becomes a place dividing towards zero.
+constexpr BoardGeometry QuadrateGeometry{75, 536, 160, CellRounding::Truncate};
+// The red frame: four bars 8 pixels thick around the places' outline.
+struct QuadrateFrame {
+    static constexpr int Bar = 8;
+    ui::TRect top, left, right, bottom;
+};
+constexpr QuadrateFrame QuadrateFrameBars()
+{
+    const BoardGeometry& g = QuadrateGeometry;
+    constexpr int bar = QuadrateFrame::Bar, n = Quadrate::N;
+    const ui::TRect in = ui::Rect(g.left(1), g.top(1), g.left(n + 1) + 1, g.top(n + 1) + 1);
+    return {ui::Bounds(in.Left - bar, in.Top - bar, in.Width() + 2 * bar, bar),
+            ui::Bounds(in.Left - bar, in.Top, bar, in.Height()), ui::Bounds(in.Right, in.Top, bar, in.Height()),
+            ui::Bounds(in.Left - bar, in.Bottom, in.Width() + 2 * bar, bar)};
+}
+
 // The snapping of a tile let go with the pointer at (px, py) in the window,
-// the tile lying at (tileLeft, tileTop): dividing towards zero, so a pointer
-// on the left bar counts for column 1; a pointer beyond the frame's span
-// keeps the tile where it is.
+// the tile lying at (tileLeft, tileTop). The pointer must lie within four
+// places' span of the frame's left bar and between the top of the places
+// and one pixel past them; dividing towards zero, a pointer on the left bar
+// counts for column 1. Elsewhere the tile stays where it is.
 QuadrateDrop QuadrateDropAt(int px, int py, int tileLeft, int tileTop);
 
 } // namespace doors

@@ -12,10 +12,11 @@ TfrmQuadrate::TfrmQuadrate(QWidget* owner) : DoorDialog(owner, ClientWidth, Clie
     Panel6 = TitlePanel(Panel5, Rect(0, 0, ClientWidth, 26), QStringLiteral("Quadratepuzzle"));
 
     // The red frame around the target square.
-    Panel3 = new TPanel(Panel5, Bounds(528, 152, 317, 8), clRed);
-    Panel1 = new TPanel(Panel5, Bounds(528, 160, 8, 301), clRed);
-    Panel2 = new TPanel(Panel5, Bounds(837, 160, 8, 301), clRed);
-    Panel4 = new TPanel(Panel5, Bounds(528, 461, 317, 8), clRed);
+    const QuadrateFrame frame = QuadrateFrameBars();
+    Panel3 = new TPanel(Panel5, frame.top, clRed);
+    Panel1 = new TPanel(Panel5, frame.left, clRed);
+    Panel2 = new TPanel(Panel5, frame.right, clRed);
+    Panel4 = new TPanel(Panel5, frame.bottom, clRed);
     Label1 = new TLabel(Panel5, 792, 480, QStringLiteral("0 Fehler"), font());
 
     Panel7 = SidePanel(Panel5, Rect(0, ClientHeight - 100, ClientWidth, ClientHeight));

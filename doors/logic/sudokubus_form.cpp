@@ -60,16 +60,14 @@ TfrmSudokubus::TfrmSudokubus(QWidget* owner) : DoorDialog(owner, ClientWidth, Cl
 
 void TfrmSudokubus::FormShow()
 {
-    // The fields take the new puzzle one by one; the solution test runs
-    // once, when all of them are set.
-    filling_ = true;
-    game_.newPuzzle();
-    for (int k = 1; k <= Sudokubus::Cells; ++k) {
-        E[k]->SetText(game_.text[k]);
-        E[k]->setReadOnly(game_.given[k]);
-        E[k]->SetFontColor(game_.given[k] ? clBlue : clBlack);
-    }
-    filling_ = false;
+    guard_.work([this] {
+        game_.newPuzzle();
+        for (int k = 1; k <= Sudokubus::Cells; ++k) {
+            E[k]->SetText(game_.text[k]);
+            E[k]->setReadOnly(game_.given[k]);
+            E[k]->SetFontColor(game_.given[k] ? clBlue : clBlack);
+        }
+    });
     PB1Paint();
     E1Change();
 }
@@ -89,12 +87,12 @@ void TfrmSudokubus::PB1Paint()
 
 void TfrmSudokubus::E1Change()
 {
-    if (filling_)
-        return;
-    for (int k = 1; k <= Sudokubus::Cells; ++k)
-        game_.enter(k, E[k]->Text());
-    if (game_.status() == DoorStatus::Won)
-        SetModalResult(mrOk);
+    guard_.take([this] {
+        for (int k = 1; k <= Sudokubus::Cells; ++k)
+            game_.enter(k, E[k]->Text());
+        if (game_.status() == DoorStatus::Won)
+            SetModalResult(mrOk);
+    });
 }
 
 } // namespace doors

@@ -5,6 +5,7 @@
 #include "doors/logic/sudokubus.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
+#include "ui/input_guard.h"
 
 namespace doors {
 
@@ -33,7 +34,9 @@ protected:
 
 private:
     Sudokubus game_;
-    bool filling_ = false; // the fields are being set for a new puzzle
+    // The fields take a new puzzle one by one: their changes meanwhile are
+    // dropped, and the solution test runs once, when all of them are set.
+    ui::InputGuard guard_{ui::InputGuard::Drop, this};
 };
 
 } // namespace doors

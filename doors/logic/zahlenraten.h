@@ -7,6 +7,7 @@
 // guess starts the riddle over with the pictures assigned anew.
 #pragma once
 
+#include "doors/board.h"
 #include "doors/level_text.h"
 #include "doors/status.h"
 
@@ -76,15 +77,20 @@ public:
     // reaches.
     std::vector<DigitPlace> places(int k) const;
 
-    // Where things lie in the two paint boxes.
-    static constexpr int rowTop(int k) { return 42 * k - 16; }          // pictures of equation or row k
-    static constexpr int candidateLeft(int j) { return 40 * j + 80; }   // digit j's disc in a row
-    static constexpr int candidateTop(int k) { return 42 * k - 20; }    // the discs of row k
+    // Where things lie in the two paint boxes. Row k (1..10) of the
+    // equations and of the candidates starts 42 k - 20 pixels down. The
+    // candidates are a grid of 40 x 42 pixels from (80, -20): digit j of row
+    // k is its cell in column j + 1 and row k + 1, behind the band above row
+    // 1. A click is read dividing towards zero, so the strip just left of
+    // digit 0 still counts as digit 0.
+    static constexpr BoardGeometry Candidates{40, 80, -20, CellRounding::Truncate, 42};
+    static constexpr int candidateLeft(int j) { return Candidates.left(j + 1); } // digit j's disc in a row
+    static constexpr int candidateTop(int k) { return Candidates.top(k + 1); }   // the discs and signs of row k
+    static constexpr int rowTop(int k) { return candidateTop(k) + 4; }           // pictures of equation or row k
     static constexpr int signLeft = 130, equalsLeft = 270, pictureLeft = 20;
-    // The row and column of a click on the candidates (div truncates toward
-    // zero, so the strip just left of digit 0 still counts as digit 0).
-    static constexpr int rowAt(int y) { return (y + 20) / 42; }
-    static constexpr int columnAt(int x) { return (x - 80) / 40; }
+    // The row and column of a click on the candidates.
+    static constexpr int rowAt(int y) { return Candidates.rowAt(y) - 1; }
+    static constexpr int columnAt(int x) { return Candidates.columnAt(x) - 1; }
 };
 
 } // namespace doors

@@ -71,8 +71,8 @@ void TfrmZahlenraten::PaintBox1Paint()
     c.Font.SetSize(24);
     c.Brush.Style = bsClear;
     for (int k = 1; k <= Zahlenraten::Equations; ++k) {
-        c.TextOut(Zahlenraten::signLeft, 42 * k - 20, game_.equations[k].minus ? "-" : "+");
-        c.TextOut(Zahlenraten::equalsLeft, 42 * k - 20, "=");
+        c.TextOut(Zahlenraten::signLeft, Zahlenraten::candidateTop(k), game_.equations[k].minus ? "-" : "+");
+        c.TextOut(Zahlenraten::equalsLeft, Zahlenraten::candidateTop(k), "=");
         for (const DigitPlace& p : game_.places(k))
             drawDigit(c, p.x, Zahlenraten::rowTop(k), p.digit);
     }

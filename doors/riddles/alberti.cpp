@@ -39,10 +39,15 @@ void AlbertiDisc::reset()
     drag = None;
 }
 
-bool AlbertiDisc::grips(ui::TColor colour) { return colour == OuterRing || colour == InnerRing; }
-
-void AlbertiDisc::press(ui::TColor colour, double mouseAngle)
+bool AlbertiDisc::grips(const PixelReader& shown, int x, int y)
 {
+    const ui::TColor colour = shown(x, y);
+    return colour == OuterRing || colour == InnerRing;
+}
+
+void AlbertiDisc::press(const PixelReader& shown, int x, int y, double mouseAngle)
+{
+    const ui::TColor colour = shown(x, y);
     if (colour == OuterRing) {
         drag = Outer;
         lastOuter = mouseAngle;

@@ -6,6 +6,7 @@
 // the top.
 #pragma once
 
+#include "doors/pixel_reader.h"
 #include "ui/types.h"
 
 #include <string>
@@ -54,17 +55,18 @@ public:
 
     // Both rings back to their first sign at the top, no drag.
     void reset();
-    // A press on a pixel of this colour at this mouse angle: the free area
-    // of a ring takes hold of it; letters, lines, the core and the hub do not.
-    void press(ui::TColor colourUnderMouse, double mouseAngle);
+    // A press at (x, y), at this mouse angle: the colour the screen shows
+    // there decides. The free area of a ring takes hold of it; letters,
+    // lines, the core and the hub do not.
+    void press(const PixelReader& shown, int x, int y, double mouseAngle);
     // The mouse moved to this angle: a ring held turns with it. Where the
     // angle wraps at the left of the disc, the ring turns on smoothly.
     void move(double mouseAngle);
     // The mouse was let go: the ring held turns once more and comes to rest
     // on the nearest sign.
     void release(double mouseAngle);
-    // Whether the pointer over this colour can take hold of a ring.
-    static bool grips(ui::TColor colour);
+    // Whether the pointer at (x, y) can take hold of a ring there.
+    static bool grips(const PixelReader& shown, int x, int y);
 
     // The answer: accepted in any case of a to z, otherwise exactly (no
     // trimming, no line breaks).

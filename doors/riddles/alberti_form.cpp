@@ -74,14 +74,15 @@ void TfrmAlberti::Button1Click()
 // ---------------------------------------------------------------------------
 // Turning the rings.
 
+// Any button takes hold of a ring.
 void TfrmAlberti::Pbox1MouseDown(TMouseButton, TShiftState, int x, int y)
 {
-    disc_.press(Pbox1->Canvas().Pixel(x, y), mouseAngle(x, y));
+    disc_.press(screen(), x, y, mouseAngle(x, y));
 }
 
 void TfrmAlberti::Pbox1MouseMove(TShiftState, int x, int y)
 {
-    Pbox1->SetCursor(AlbertiDisc::grips(Pbox1->Canvas().Pixel(x, y)) ? crHandPoint : crDefault);
+    Pbox1->SetCursor(AlbertiDisc::grips(screen(), x, y) ? crHandPoint : crDefault);
     if (disc_.drag == AlbertiDisc::None)
         return;
     disc_.move(mouseAngle(x, y));

@@ -38,6 +38,11 @@ protected:
 
 private:
     double mouseAngle(int x, int y) const { return MouseAngle(x, y, Pbox1->Width(), Pbox1->Height()); }
+    // What the paint box shows: the rings are picked by their colours.
+    PixelReader screen() const
+    {
+        return [this](int x, int y) { return Pbox1->Canvas().Pixel(x, y); };
+    }
 
     AlbertiDisc disc_;
 };

@@ -73,9 +73,9 @@ void TfrmLoyd::PBox1Paint()
             const int v = game_.board[c][r];
             if (v <= 0)
                 continue; // the gap stays white
-            const int x = g.left(c), y = g.top(r);
-            cv.CopyRect(Rect(x, y, x + LoydCell, y + LoydCell), tile_.Canvas, Rect(1, 1, 80, 80));
-            cv.TextOut(x + (v <= 9 ? 30 : 20), y + 22, std::to_string(v));
+            const TRect cell = g.cellRect(c, r);
+            cv.CopyRect(cell, tile_.Canvas, Rect(1, 1, 80, 80));
+            cv.TextOut(cell.Left + (v <= 9 ? 30 : 20), cell.Top + 22, std::to_string(v));
         }
 
     if (game_.status() == DoorStatus::Won)

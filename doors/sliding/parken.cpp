@@ -2,7 +2,6 @@
 #include "ui/text_lines.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 
 namespace doors {
@@ -28,14 +27,6 @@ void TCase::assignCase(const TCase& other)
 
 void TCase::clearBoard() { board.fill(0); }
 
-void TCase::setGeometry(int width)
-{
-    cell = width / Size;
-    gap = width / 100;
-    inner = cell - gap;
-    x0 = y0 = gap + 1;
-}
-
 bool TCase::place(int n, bool winTest)
 {
     Tvehicle& v = vehicle(n);
@@ -49,18 +40,9 @@ bool TCase::place(int n, bool winTest)
     }
     for (int i = 0; i < v.size; ++i)
         board[v.cellCol(i)][v.cellRow(i)] = n;
-    setRect(v);
     if (winTest && n == target && atExit(n))
         solved = true;
     return true;
-}
-
-void TCase::setRect(Tvehicle& v) const
-{
-    const int left = (v.col - 1) * cell + x0, top = (v.row - 1) * cell + y0;
-    v.width = v.horizontal() ? v.size * cell - gap : inner;
-    v.height = v.horizontal() ? inner : v.size * cell - gap;
-    v.rect = ui::Bounds(left, top, v.width, v.height);
 }
 
 bool TCase::atExit(int n) const
@@ -71,54 +53,6 @@ bool TCase::atExit(int n) const
 
 // ---------------------------------------------------------------------------
 // The level text
-
-std::vector<std::string> ReadFields(const std::string& line)
-{
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-    std::vector<std::string> fields;
-    size_t i = 0;
-    const size_t n = line.size();
-    while (i < n) {
-        while (i < n && blank(line[i]))
-            ++i;
-        if (i >= n)
-            break;
-        size_t end = i;
-        while (end < n && line[end] != ',' && !blank(line[end]))
-            ++end;
-        fields.push_back(line.substr(i, end - i));
-        i = end;
-        while (i < n && blank(line[i]))
-            ++i;
-        if (i < n && line[i] == ',')
-            ++i;
-    }
-    return fields;
-}
-
-int FieldNumber(const std::string& field)
-{
-    constexpr int Bad = -999;
-    size_t i = 0;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
-        negative = field[i++] == '-';
-    if (i >= field.size())
-        return Bad;
-    long long value = 0;
-    for (; i < field.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(field[i])))
-            return Bad;
-        value = value * 10 + (field[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return Bad;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX || value < INT_MIN)
-        return Bad;
-    return int(value);
-}
 
 namespace {
 
@@ -177,6 +111,28 @@ bool emptyLine(const std::string& line)
     return line.find_first_not_of(" \t") == std::string::npos;
 }
 
+// A vehicle read from line i of a level text: column, row, direction,
+// length, colour and, for the target, the side of the exit. Column, row and
+// length must be numbers.
+Tvehicle readVehicle(const LevelText& text, size_t i, std::string& exit)
+{
+    const std::vector<std::string> fields = text.fields(i);
+    Tvehicle v;
+    v.col = text.fieldNumber(i, 0);
+    v.row = text.fieldNumber(i, 1);
+    const int direction = DirectionOf(field(fields, 2));
+    if (direction >= 0)
+        v.direction = direction;
+    v.size = text.fieldNumber(i, 3);
+    const NamedColour colour = ColourByName(field(fields, 4));
+    v.colour = colour.colour;
+    v.colourName = colour.name;
+    v.shape = 2;
+    v.brushStyle = 0;
+    exit = field(fields, 5);
+    return v;
+}
+
 // Names are texts of up to 255 bytes; a character is never cut in two.
 std::string caseName(std::string name)
 {
@@ -217,17 +173,19 @@ int DirectionOf(const std::string& field)
     }
 }
 
-TCaseList ParseCases(const std::vector<std::string>& lines)
+TCaseList ParseCases(const LevelText& text, std::vector<std::string>* dropped)
 {
     struct Parsed {
         TCase c;
-        bool valid = true;
+        std::vector<size_t> lines; // the line of each vehicle
+        std::string error;         // why it cannot be played
     };
     std::vector<Parsed> parsed;
-    for (const std::string& line : lines) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string& line = text[i];
         if (emptyLine(line) || line[0] == ';')
             continue;
-        const std::vector<std::string> fields = ReadFields(line);
+        const std::vector<std::string> fields = text.fields(i);
         if (ui::UpperCaseAscii(fields[0]) == "CASE") {
             parsed.emplace_back();
             parsed.back().c.name = caseName(field(fields, 1));
@@ -236,26 +194,24 @@ TCaseList ParseCases(const std::vector<std::string>& lines)
         if (parsed.empty())
             continue; // before the first case
         Parsed& p = parsed.back();
+        if (!p.error.empty())
+            continue;
         TCase& c = p.c;
         if (c.count == TCase::MaxVehicles) {
-            p.valid = false;
+            p.error = text.message(i, "höchstens " + std::to_string(TCase::MaxVehicles) + " Fahrzeuge im Fall");
             continue;
         }
-        Tvehicle& v = c.vehicle(++c.count);
-        v = Tvehicle();
-        v.number = c.count;
-        v.col = FieldNumber(field(fields, 0));
-        v.row = FieldNumber(field(fields, 1));
-        const int direction = DirectionOf(field(fields, 2));
-        if (direction >= 0)
-            v.direction = direction;
-        v.size = FieldNumber(field(fields, 3));
-        const NamedColour colour = ColourByName(field(fields, 4));
-        v.colour = colour.colour;
-        v.colourName = colour.name;
-        v.shape = 2;
-        v.brushStyle = 0;
-        const std::string exit = field(fields, 5);
+        std::string exit;
+        Tvehicle v;
+        try {
+            v = readVehicle(text, i, exit);
+        } catch (const LevelTextError& e) {
+            p.error = e.what();
+            continue;
+        }
+        v.number = ++c.count;
+        c.vehicle(v.number) = v;
+        p.lines.push_back(i);
         if (!exit.empty()) {
             c.target = v.number;
             c.exitSide = exitSideOf(exit);
@@ -278,46 +234,113 @@ TCaseList ParseCases(const std::vector<std::string>& lines)
 
     TCaseList cases;
     for (Parsed& p : parsed) {
-        if (!p.valid)
-            continue;
         p.c.clearBoard();
-        bool placed = true;
-        for (int n = 1; n <= p.c.count && placed; ++n)
-            placed = p.c.place(n, false);
-        if (placed)
+        for (int n = 1; n <= p.c.count && p.error.empty(); ++n)
+            if (!p.c.place(n, false))
+                p.error = text.message(p.lines[size_t(n - 1)], "ein Fahrzeug auf freien Feldern des Parkhauses");
+        if (p.error.empty())
             cases.push_back(p.c);
+        else if (dropped)
+            dropped->push_back(p.error);
     }
     return cases;
 }
 
-ParkFrame FrameAround(const TCase& c, const ui::TRect& box)
+// ---------------------------------------------------------------------------
+// The geometry
+
+ParkGeometry ParkGeometry::ForWidth(int width)
 {
-    const int m = 2 * c.gap + 2;
+    ParkGeometry g;
+    g.cell = width / TCase::Size;
+    g.gap = width / 100;
+    g.inner = g.cell - g.gap;
+    g.board = {g.cell, g.gap + 1, g.gap + 1, CellRounding::Truncate};
+    return g;
+}
+
+ui::TRect ParkGeometry::rect(const Tvehicle& v) const
+{
+    const int length = v.size * cell - gap;
+    return ui::Bounds(board.left(v.col), board.top(v.row), v.horizontal() ? length : inner,
+                      v.horizontal() ? inner : length);
+}
+
+ui::TPoint ParkGeometry::centre(const Tvehicle& v) const
+{
+    const ui::TRect r = rect(v);
+    return {r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+}
+
+int ParkGeometry::vehicleAt(const TCase& c, int x, int y) const
+{
+    for (int n = 1; n <= c.count; ++n)
+        if (c.vehicle(n).active && rect(c.vehicle(n)).Contains(x, y))
+            return n;
+    return 0;
+}
+
+void ParkGeometry::targetCell(const Tvehicle& v, int x, int y, int& col, int& row) const
+{
+    // The pointer counts from the paint box's corner, not from the board's.
+    const BoardGeometry pointer{cell, 0, 0, CellRounding::Truncate};
+    const ui::TRect r = rect(v);
+    col = pointer.columnAt(x - r.Width() / 2);
+    row = pointer.rowAt(y - r.Height() / 2);
+    if (col < 0 || col > TCase::Size || row < 0 || row > TCase::Size)
+        col = row = 0;
+}
+
+void ParkPointer::grab(ui::TPoint centre)
+{
+    last = centre;
+    offset = ui::Point(0, 0);
+}
+
+void ParkPointer::grabbedAt(ui::TPoint pointer)
+{
+    offset = ui::Point(last.X - pointer.X, last.Y - pointer.Y);
+    last = pointer;
+}
+
+bool ParkPointer::moveTo(const ParkGeometry& g, const Tvehicle& v, int x, int y, int& col, int& row)
+{
+    if (std::abs(x - last.X) < 6 && std::abs(y - last.Y) < 6)
+        return false;
+    last = ui::Point(x, y);
+    g.targetCell(v, x + offset.X, y + offset.Y, col, row);
+    return true;
+}
+
+ParkFrame FrameAround(const ParkGeometry& g, const ui::TRect& box)
+{
+    const int m = 2 * g.gap + 2;
     const ui::TRect outer = ui::Rect(box.Left - m + 1, box.Top - m + 1, box.Right + m + 1, box.Bottom + m + 1);
     return {outer, ui::Rect(outer.Left + 4, outer.Top + 4, outer.Right - 4, outer.Bottom - 4)};
 }
 
-ui::TRect ExitSign(const TCase& c, const ui::TRect& box)
+ui::TRect ExitSign(const TCase& c, const ParkGeometry& g, const ui::TRect& box)
 {
-    const int side = c.inner;
+    const int side = g.inner;
     int left = 0, top = 0;
     switch (c.exitSide) {
     case pdRight:
-        left = box.Left + TCase::Size * c.cell;
-        top = box.Top + c.y0 + (c.exitRow - 1) * c.cell;
+        left = box.Left + TCase::Size * g.cell;
+        top = box.Top + g.board.top(c.exitRow);
         break;
     case pdLeft:
-        left = box.Left + c.x0 - side;
-        top = box.Top + c.y0 + (c.exitRow - 1) * c.cell;
+        left = box.Left + g.board.x0 - side;
+        top = box.Top + g.board.top(c.exitRow);
         break;
     case pdUp:
-        left = box.Left + c.x0 + (c.exitCol - 1) * c.cell;
-        top = box.Top + c.y0 - side;
+        left = box.Left + g.board.left(c.exitCol);
+        top = box.Top + g.board.y0 - side;
         break;
     default: {
-        const ui::TRect inner = FrameAround(c, box).inner;
-        left = inner.Left + c.gap + 2 + (c.exitCol - 1) * (c.cell + c.gap);
-        top = inner.Bottom - 2 * c.gap + 1;
+        // Below the car park the sign keeps its own pitch of a cell and a gap.
+        const ui::TRect inner = FrameAround(g, box).inner;
+        left = inner.Left + g.gap + 2 + (c.exitCol - 1) * (g.cell + g.gap);
+        top = inner.Bottom - 2 * g.gap + 1;
         break;
     }
     }
@@ -355,55 +378,35 @@ int EntryCase(const std::string& entry) { return std::atoi(entry.c_str()); }
 // ---------------------------------------------------------------------------
 // The game
 
-void Parken::parse(const LevelText& text) { cases = ParseCases(text.lines()); }
+void Parken::parse(const LevelText& text)
+{
+    dropped.clear();
+    cases = ParseCases(text, &dropped);
+}
 
-void Parken::load(int n, int width)
+void Parken::load(int n)
 {
     if (n < 1 || n > int(cases.size()))
         throw LevelTextError("Parkhaus: Leveltext: erwartet den Fall " + std::to_string(n) + ", es gibt aber nur " +
-                             std::to_string(cases.size()));
+                             std::to_string(cases.size()) +
+                             (dropped.empty() ? std::string() : " (verworfen: " + dropped.front() + ")"));
     current.clearBoard();
     current.assignCase(cases[size_t(n - 1)]);
     caseNumber = n;
-    current.setGeometry(width);
     for (int k = 1; k <= current.count; ++k)
         current.place(k, false);
     dragging = blockedLow = blockedHigh = false;
     selected = 0;
 }
 
-bool Parken::pickUp(ui::TMouseButton button, int x, int y)
+bool Parken::pickUp(int n)
 {
-    if (button != ui::mbLeft || current.solved)
+    if (current.solved || n < 1 || n > current.count || !current.vehicle(n).active)
         return false;
-    for (int n = 1; n <= current.count; ++n) {
-        const Tvehicle& v = current.vehicle(n);
-        if (!v.active || !v.rect.Contains(x, y))
-            continue;
-        selected = n;
-        dragging = true;
-        blockedLow = blockedHigh = false;
-        last = ui::Point(v.rect.Left + v.width / 2, v.rect.Top + v.height / 2);
-        offset = ui::Point(0, 0);
-        return true;
-    }
-    return false;
-}
-
-void Parken::grabbedAt(ui::TPoint pointer)
-{
-    if (!dragging)
-        return;
-    offset = ui::Point(last.X - pointer.X, last.Y - pointer.Y);
-    last = pointer;
-}
-
-void Parken::targetCell(const Tvehicle& v, int x, int y, int& col, int& row) const
-{
-    col = (x - v.width / 2) / current.cell + 1;
-    row = (y - v.height / 2) / current.cell + 1;
-    if (col < 0 || col > TCase::Size || row < 0 || row > TCase::Size)
-        col = row = 0;
+    selected = n;
+    dragging = true;
+    blockedLow = blockedHigh = false;
+    return true;
 }
 
 int Parken::slide(int n, int cells, const Stepped& stepped)
@@ -423,7 +426,6 @@ int Parken::slide(int n, int cells, const Stepped& stepped)
         board[c][r] = n;
         board[v.cellCol(behind)][v.cellRow(behind)] = 0;
         (v.horizontal() ? v.col : v.row) += step;
-        current.setRect(v);
         ++went;
         stepDirection = direction;
         if (stepped)
@@ -432,16 +434,11 @@ int Parken::slide(int n, int cells, const Stepped& stepped)
     return went;
 }
 
-void Parken::dragTo(int x, int y, const Stepped& stepped)
+void Parken::dragTo(int col, int row, const Stepped& stepped)
 {
     if (!dragging)
         return;
-    if (std::abs(x - last.X) < 6 && std::abs(y - last.Y) < 6)
-        return;
-    last = ui::Point(x, y);
     const Tvehicle& v = current.vehicle(selected);
-    int col = 0, row = 0;
-    targetCell(v, x + offset.X, y + offset.Y, col, row);
     const int to = v.horizontal() ? col : row;
     const int from = v.horizontal() ? v.col : v.row;
     if (to < 1 || to == from)
@@ -460,9 +457,9 @@ void Parken::dragTo(int x, int y, const Stepped& stepped)
         current.solved = true;
 }
 
-bool Parken::release(ui::TMouseButton button)
+bool Parken::release()
 {
-    if (button != ui::mbLeft || !dragging)
+    if (!dragging)
         return false;
     dragging = blockedLow = blockedHigh = false;
     Tvehicle& v = current.vehicle(selected);

@@ -36,8 +36,6 @@ struct Tvehicle {
     std::string colourName = "blue";
     int shape = 2;      // a rounded rectangle
     int brushStyle = 0; // solid
-    ui::TRect rect;     // in the paint box, set whenever it is placed
-    int width = 0, height = 0;
 
     bool horizontal() const { return direction == pdLeft || direction == pdRight; }
     // The cell it covers as its i-th, counted from 0 at the top or left end.
@@ -45,8 +43,7 @@ struct Tvehicle {
     int cellRow(int i) const { return horizontal() ? row : row + i; }
 };
 
-// One level: its vehicles, the target and its exit, the board and where the
-// board lies in the paint box.
+// One level: its vehicles, the target and its exit, and the board.
 class TCase {
 public:
     static constexpr int Size = 6;
@@ -60,7 +57,6 @@ public:
     int exitCol = 0, exitRow = 0; // where the target's top-left cell must get to
     Board<int, Size> board;       // 0, or the number of the vehicle on the cell
     bool solved = false;
-    int cell = 0, gap = 0, inner = 0, x0 = 0, y0 = 0; // in pixels
 
     TCase();
 
@@ -70,15 +66,11 @@ public:
 
     // Every cell becomes empty.
     void clearBoard();
-    // The geometry for a square paint box `width` pixels wide.
-    void setGeometry(int width);
     // Puts vehicle n on the board at its cell, or fails when it has left,
     // would stand off the board or on another vehicle. On success its cells
-    // hold its number and its rect is set; with the win test the case is
-    // solved if the target now stands at the exit position.
+    // hold its number; with the win test the case is solved if the target
+    // now stands at the exit position.
     bool place(int n, bool winTest);
-    // Sets the vehicle's rect for its cell.
-    void setRect(Tvehicle& v) const;
 
     Tvehicle& vehicle(int n) { return vehicles[size_t(n)]; }
     const Tvehicle& vehicle(int n) const { return vehicles[size_t(n)]; }
@@ -87,13 +79,6 @@ public:
 };
 
 using TCaseList = std::vector<TCase>;
-
-// The fields of a level line: blanks and tabs before a field are skipped, a
-// field ends at a comma, blank or tab (blanks up to a following comma belong
-// to the same separator), and the line ends as if with a comma.
-std::vector<std::string> ReadFields(const std::string& line);
-// A field as a whole number; -999 when it is none.
-int FieldNumber(const std::string& field);
 
 // A colour by its name in any letter case; unknown names give 128, "MAROON".
 struct NamedColour {
@@ -104,10 +89,57 @@ NamedColour ColourByName(const std::string& name);
 // L, R, U, D by the first letter in any case; -1 for anything else.
 int DirectionOf(const std::string& field);
 
-// All cases of the level text in text order, each placed on an empty board;
-// a case in which a vehicle cannot be placed is dropped whole, as is one of
-// more than 16 vehicles.
-TCaseList ParseCases(const std::vector<std::string>& lines);
+// All cases of the level text in text order, each placed on an empty board.
+// Lines are read as fields (LevelText::fields). A case in which a vehicle
+// cannot be placed is dropped whole: one whose line does not give its cell
+// and length as numbers, one off the board or on another vehicle, and one
+// of more than 16 vehicles. Why each was dropped goes into `dropped`, the
+// line named.
+TCaseList ParseCases(const LevelText& text, std::vector<std::string>* dropped = nullptr);
+
+// Where the car park lies in its square paint box of `width` pixels: cells
+// of width div 6 with a gap of width div 100, the first one gap + 1 in from
+// the corner; a vehicle covers its cells less one gap, and an empty cell
+// shows as a square as large as a cell less its gap.
+struct ParkGeometry {
+    int cell = 0, gap = 0, inner = 0;
+    BoardGeometry board; // the corners of the cells
+
+    static ParkGeometry ForWidth(int width);
+
+    // The vehicle's rectangle in the paint box.
+    ui::TRect rect(const Tvehicle& v) const;
+    ui::TPoint centre(const Tvehicle& v) const;
+    // An empty cell's square.
+    ui::TRect cellArea(int c, int r) const { return ui::Bounds(board.left(c), board.top(r), inner, inner); }
+    // The first active vehicle, in number order, whose rectangle holds the
+    // point; 0 for none.
+    int vehicleAt(const TCase& c, int x, int y) const;
+    // The cell a pointer position asks for: column and row of the vehicle's
+    // top-left cell if its centre were at the pointer, counted from the
+    // paint box's corner, dividing towards zero; both 0 when one lies
+    // outside 0..6.
+    void targetCell(const Tvehicle& v, int x, int y, int& col, int& row) const;
+};
+
+// The pointer of a drag, in paint box pixels. A vehicle picked up is to
+// take the pointer to its centre; the drag measures from there, or from
+// where the pointer really is when the window system keeps programs from
+// moving it, so the vehicle keeps its place under the pointer. A move counts
+// once the pointer is 6 pixels or more from where the last one counted,
+// along either axis.
+struct ParkPointer {
+    ui::TPoint last;   // the last pointer position that counted
+    ui::TPoint offset; // from the pointer to the dragged vehicle's centre
+
+    // A vehicle was picked up: the pointer goes to its centre.
+    void grab(ui::TPoint centre);
+    // Where the pointer really is once it was to be taken to the centre.
+    void grabbedAt(ui::TPoint pointer);
+    // The pointer moved to (x, y) while vehicle v is dragged: whether the
+    // move counts, and then the cell it asks for.
+    bool moveTo(const ParkGeometry& g, const Tvehicle& v, int x, int y, int& col, int& row);
+};
 
 // Where the car park's frame and exit sign stand in the window, for a paint
 // box at `box` (window pixels). The frame is two closed rectangles, the
@@ -117,8 +149,8 @@ TCaseList ParseCases(const std::vector<std::string>& lines);
 struct ParkFrame {
     ui::TRect outer, inner;
 };
-ParkFrame FrameAround(const TCase& c, const ui::TRect& box);
-ui::TRect ExitSign(const TCase& c, const ui::TRect& box);
+ParkFrame FrameAround(const ParkGeometry& g, const ui::TRect& box);
+ui::TRect ExitSign(const TCase& c, const ParkGeometry& g, const ui::TRect& box);
 
 // The hidden selectors: the groups of the cases (the part of a name before
 // its first "-") in order of first appearance, and one entry a case of a
@@ -133,46 +165,36 @@ int EntryCase(const std::string& entry);
 class Parken {
 public:
     TCaseList cases;
+    std::vector<std::string> dropped; // why cases of the text were dropped
     TCase current;
     int caseNumber = 0; // 1-based
     bool dragging = false;
     bool blockedLow = false, blockedHigh = false;
     int selected = 0;
-    ui::TPoint last;   // the last pointer position that counted
-    ui::TPoint offset; // from the pointer to the dragged vehicle's centre
     int stepDirection = pdLeft;
 
-    // A vehicle moved one cell in this direction (its board cells, col, row
-    // and rect are already the new ones).
+    // A vehicle moved one cell in this direction (its board cells, col and
+    // row are already the new ones).
     using Stepped = std::function<void(const Tvehicle&, int direction)>;
 
     // Parses the level text into the cases (the earlier ones are forgotten).
     void parse(const LevelText& text);
-    // Copies case n (1-based) into the current case, for a square paint box
-    // `width` pixels wide, and places its vehicles.
-    void load(int n, int width);
+    // Copies case n (1-based) into the current case and places its vehicles.
+    void load(int n);
 
-    // Picks up the first active vehicle whose rect holds the point (left
-    // button only). The pointer is then taken to the vehicle's centre, which
-    // becomes the last position.
-    bool pickUp(ui::TMouseButton button, int x, int y);
-    // Where the pointer really is once it was to be taken to the centre:
-    // there, unless the window system keeps programs from moving it. The
-    // drag then measures from here, so the vehicle keeps its place under
-    // the pointer.
-    void grabbedAt(ui::TPoint pointer);
-    // The pointer moved while dragging: the vehicle follows along its own
-    // direction, one cell at a time, as far as the way is free.
-    void dragTo(int x, int y, const Stepped& stepped);
-    // The button is let go. A vehicle other than the target that stands at
-    // the exit position, pointing to the exit side, leaves the car park;
+    // Picks up vehicle n, if it is still in the car park and the case is
+    // not solved.
+    bool pickUp(int n);
+    // The drag asks for the vehicle's top-left cell to be (col, row): it
+    // follows along its own direction, one cell at a time, as far as the way
+    // is free. A direction once blocked stays refused until a step the other
+    // way. The target at its exit solves the case.
+    void dragTo(int col, int row, const Stepped& stepped);
+    // The vehicle is let go. One other than the target that stands at the
+    // exit position, pointing to the exit side, leaves the car park;
     // returns whether one did.
-    bool release(ui::TMouseButton button);
+    bool release();
 
-    // The cell a pointer position asks for: column and row of the vehicle's
-    // top-left cell if its centre were at the pointer; both 0 when one lies
-    // outside 0..6.
-    void targetCell(const Tvehicle& v, int x, int y, int& col, int& row) const;
     // Slides vehicle n by up to `cells` cells (negative: towards lower
     // columns or rows) along its direction, one cell at a time, stopping
     // before the first cell that is not free; returns how far it went.

@@ -75,7 +75,8 @@ void TfrmParken::LB1C()
     // The car park is square: the smaller side of the paint box.
     const int side = std::min(PB1->Width(), PB1->Height());
     PB1->resize(side, side);
-    game_.load(EntryCase(LB1.Items[size_t(LB1.ItemIndex)]), side);
+    geometry_ = ParkGeometry::ForWidth(side);
+    game_.load(EntryCase(LB1.Items[size_t(LB1.ItemIndex)]));
     FormPaint();
     IPaint();
 }
@@ -84,13 +85,12 @@ void TfrmParken::FormPaint()
 {
     if (!ready_)
         return;
-    const TCase& c = game_.current;
     const TRect box = Bounds(PB1->x(), PB1->y(), PB1->Width(), PB1->Height());
     TBitmap bmp(Surface->Width(), Surface->Height());
     TCanvas& cv = bmp.Canvas;
     cv.Pen.Color = clBlack;
     cv.Pen.Width = 1;
-    const ParkFrame frame = FrameAround(c, box);
+    const ParkFrame frame = FrameAround(geometry_, box);
     for (const TRect& r : {frame.outer, frame.inner}) {
         cv.MoveTo(r.Left, r.Top);
         cv.LineTo(r.Right, r.Top);
@@ -100,7 +100,7 @@ void TfrmParken::FormPaint()
     }
     Surface->Canvas().Draw(0, 0, bmp);
 
-    const TRect sign = ExitSign(c, box);
+    const TRect sign = ExitSign(game_.current, geometry_, box);
     Label2->setGeometry(sign.Left, sign.Top, sign.Width(), sign.Height());
     Label2->show();
     Label2->raise();
@@ -111,14 +111,14 @@ const TBitmap& TfrmParken::image(const Tvehicle& v)
     std::unique_ptr<TBitmap>& picture = images_[size_t(v.number)];
     if (!picture) {
         picture = std::make_unique<TBitmap>();
-        makeimage(v, *picture);
+        const TRect r = geometry_.rect(v);
+        makeimage(v, r.Width(), r.Height(), *picture);
     }
     return *picture;
 }
 
-void TfrmParken::makeimage(const Tvehicle& v, TBitmap& picture)
+void TfrmParken::makeimage(const Tvehicle& v, int w, int h, TBitmap& picture)
 {
-    const int w = v.width, h = v.height;
     picture.SetSize(w, h);
     TCanvas& cv = picture.Canvas;
     cv.Brush.Style = bsSolid;
@@ -142,14 +142,12 @@ void TfrmParken::IPaint()
     cv.Brush.Color = clPanel;
     for (int col = 1; col <= TCase::Size; ++col)
         for (int row = 1; row <= TCase::Size; ++row)
-            if (c.board[col][row] == 0) {
-                const int x = c.x0 + (col - 1) * c.cell, y = c.y0 + (row - 1) * c.cell;
-                cv.FillRect(Bounds(x, y, c.inner, c.inner));
-            }
+            if (c.board[col][row] == 0)
+                cv.FillRect(geometry_.cellArea(col, row));
     for (int n = 1; n <= c.count; ++n) {
         const Tvehicle& v = c.vehicle(n);
         if (v.active)
-            cv.StretchDraw(v.rect, image(v));
+            cv.StretchDraw(geometry_.rect(v), image(v));
     }
     PB1->Canvas().Draw(0, 0, bmp);
     Label2->raise();
@@ -157,9 +155,9 @@ void TfrmParken::IPaint()
 
 void TfrmParken::drawStep(const Tvehicle& v, int direction)
 {
-    const TCase& c = game_.current;
+    const ParkGeometry& g = geometry_;
     TCanvas& cv = PB1->Canvas();
-    const TRect& r = v.rect;
+    const TRect r = g.rect(v);
     cv.Draw(r.Left, r.Top, image(v));
     cv.Brush.Style = bsSolid;
     // The cell it left, and the gap between that cell and the vehicle.
@@ -172,47 +170,51 @@ void TfrmParken::drawStep(const Tvehicle& v, int direction)
     switch (direction) {
     case pdLeft:
         if (v.col + v.size < 7)
-            clear(Rect(r.Right + c.gap, r.Top, r.Right + c.cell, r.Bottom),
-                  Rect(r.Right, r.Top, r.Right + c.gap, r.Bottom));
+            clear(Rect(r.Right + g.gap, r.Top, r.Right + g.cell, r.Bottom),
+                  Rect(r.Right, r.Top, r.Right + g.gap, r.Bottom));
         break;
     case pdRight:
         if (v.col > 1)
-            clear(Rect(r.Left - c.cell, r.Top, r.Left - c.gap, r.Bottom),
-                  Rect(r.Left - c.gap, r.Top, r.Left, r.Bottom));
+            clear(Rect(r.Left - g.cell, r.Top, r.Left - g.gap, r.Bottom),
+                  Rect(r.Left - g.gap, r.Top, r.Left, r.Bottom));
         break;
     case pdUp:
         if (v.row + v.size < 7)
-            clear(Rect(r.Left, r.Bottom + c.gap, r.Right, r.Bottom + c.cell),
-                  Rect(r.Left, r.Bottom, r.Right, r.Bottom + c.gap));
+            clear(Rect(r.Left, r.Bottom + g.gap, r.Right, r.Bottom + g.cell),
+                  Rect(r.Left, r.Bottom, r.Right, r.Bottom + g.gap));
         break;
     default:
         if (v.row >= 2)
-            clear(Rect(r.Left, r.Top - c.cell, r.Right, r.Top - c.gap),
-                  Rect(r.Left, r.Top - c.gap, r.Right, r.Top));
+            clear(Rect(r.Left, r.Top - g.cell, r.Right, r.Top - g.gap),
+                  Rect(r.Left, r.Top - g.gap, r.Right, r.Top));
         break;
     }
 }
 
+// Only the left button picks up a vehicle; the pointer is then taken to its
+// centre.
 void TfrmParken::PB1MD(TMouseButton button, TShiftState, int x, int y)
 {
-    if (game_.pickUp(button, x, y)) {
-        PB1->SetCursorPos(game_.last.X, game_.last.Y);
-        game_.grabbedAt(PB1->CursorPos());
-    }
+    if (button != mbLeft || !game_.pickUp(geometry_.vehicleAt(game_.current, x, y)))
+        return;
+    pointer_.grab(geometry_.centre(game_.current.vehicle(game_.selected)));
+    PB1->SetCursorPos(pointer_.last.X, pointer_.last.Y);
+    pointer_.grabbedAt(PB1->CursorPos());
 }
 
 void TfrmParken::PB1MM(TShiftState, int x, int y)
 {
-    if (!game_.dragging)
+    int col = 0, row = 0;
+    if (!game_.dragging || !pointer_.moveTo(geometry_, game_.current.vehicle(game_.selected), x, y, col, row))
         return;
-    game_.dragTo(x, y, [this](const Tvehicle& v, int direction) { drawStep(v, direction); });
+    game_.dragTo(col, row, [this](const Tvehicle& v, int direction) { drawStep(v, direction); });
     if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
 }
 
 void TfrmParken::PB1MU(TMouseButton button, TShiftState, int, int)
 {
-    if (game_.release(button))
+    if (button == mbLeft && game_.release())
         IPaint();
 }
 

@@ -43,9 +43,11 @@ public:
     void LB1C();
 
     // A vehicle's picture, width x height: a rounded rectangle in its colour.
-    static void makeimage(const Tvehicle& v, ui::TBitmap& picture);
+    static void makeimage(const Tvehicle& v, int width, int height, ui::TBitmap& picture);
 
     const Parken& game() const { return game_; }
+    // Where the car park lies in PB1.
+    const ParkGeometry& geometry() const { return geometry_; }
     bool ready() const { return ready_; }
 
 protected:
@@ -59,6 +61,8 @@ private:
     void drawStep(const Tvehicle& v, int direction);
 
     Parken game_;
+    ParkGeometry geometry_;
+    ParkPointer pointer_;
     LevelText levelText_; // the lines of the hidden list box
     std::array<std::unique_ptr<ui::TBitmap>, TCase::MaxVehicles + 1> images_;
     bool ready_ = false;

@@ -50,37 +50,23 @@ int Schiebebild::correct() const
 
 int Schiebebild::placeAt(int x, int y)
 {
-    const int c = std::clamp(x / Piece, 0, Cols - 1), r = std::clamp(y / Piece, 0, Rows - 1);
-    return r * Cols + c + 1;
+    const BoardGeometry& g = SchiebebildGeometry;
+    return placeOf(std::clamp(g.columnAt(x), 1, Cols), std::clamp(g.rowAt(y), 1, Rows));
 }
 
-void Schiebebild::press(ui::TMouseButton button, int x, int y)
+void Schiebebild::pickUp(int s)
 {
-    if (button != ui::mbLeft)
-        return;
-    pieceAt(placeAt(x, y), selectedColumn, selectedRow);
-    pressX = x;
-    pressY = y;
-    dx = dy = 0;
+    pieceAt(s, selectedColumn, selectedRow);
     dragging = true;
 }
 
-bool Schiebebild::drag(int x, int y)
-{
-    if (!dragging)
-        return false;
-    dx = pressX - x;
-    dy = pressY - y;
-    return true;
-}
-
-bool Schiebebild::release(int x, int y)
+bool Schiebebild::drop(int t)
 {
     if (!dragging)
         return false;
     dragging = false;
     int c = 0, r = 0;
-    pieceAt(placeAt(x, y), c, r);
+    pieceAt(t, c, r);
     if (c != selectedColumn || r != selectedRow)
         std::swap(places[selectedColumn][selectedRow], places[c][r]);
     ++moves;

@@ -6,7 +6,6 @@
 
 #include "doors/board.h"
 #include "doors/status.h"
-#include "ui/types.h"
 
 namespace doors {
 
@@ -23,15 +22,10 @@ public:
     Board<int, Cols, Rows> places;
     int moves = 0; // drops since the last mixing
 
-    // The drag in progress: the piece, where it was pressed, and how far
-    // the pointer has moved since (press minus pointer).
+    // The drag in progress: the piece picked up.
     bool dragging = false;
     int selectedColumn = 0;
     int selectedRow = 0;
-    int pressX = 0;
-    int pressY = 0;
-    int dx = 0;
-    int dy = 0;
 
     static constexpr int placeOf(int c, int r) { return (r - 1) * Cols + c; }
     static constexpr int columnOf(int s) { return (s - 1) % Cols + 1; }
@@ -50,19 +44,19 @@ public:
     int correct() const;
     DoorStatus status() const { return correct() == Pieces ? DoorStatus::Won : DoorStatus::Playing; }
 
-    // The place under a point of the picture. A drop outside the picture
+    // The place under a point of the picture. A point outside the picture
     // counts for the nearest place along its edge.
     static int placeAt(int x, int y);
 
-    // The three mouse gestures, in pixels of the picture. A press with the
-    // left button picks up the piece under the pointer.
-    void press(ui::TMouseButton button, int x, int y);
-    // While dragging, the piece follows the pointer. Returns whether it did.
-    bool drag(int x, int y);
-    // A release (any button) while dragging drops the piece: it changes
-    // places with the piece shown where it is dropped, and counts a move
-    // even when that is itself. Returns whether a piece was dropped.
-    bool release(int x, int y);
+    // The moves. Picks up the piece shown at place s.
+    void pickUp(int s);
+    // Drops the piece picked up on place t: it changes places with the piece
+    // shown there, and the drop counts a move even when that is itself.
+    // Returns whether a piece was dropped.
+    bool drop(int t);
 };
+
+// The picture and its places: cells of 80 pixels from the paint box's corner.
+constexpr BoardGeometry SchiebebildGeometry{Schiebebild::Piece, 0, 0, CellRounding::Floor};
 
 } // namespace doors

@@ -60,18 +60,28 @@ void TfrmSchiebebild::ListBox1Click()
 
 void TfrmSchiebebild::PaintBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
 {
-    game_.press(button, x, y);
+    // Only the left button picks up a piece.
+    if (button != mbLeft)
+        return;
+    game_.pickUp(Schiebebild::placeAt(x, y));
+    pressX_ = x;
+    pressY_ = y;
+    dx_ = dy_ = 0;
 }
 
 void TfrmSchiebebild::PaintBox1MouseMove(TShiftState, int x, int y)
 {
-    if (game_.drag(x, y))
-        puzzledarstellen();
+    if (!game_.dragging)
+        return;
+    dx_ = pressX_ - x;
+    dy_ = pressY_ - y;
+    puzzledarstellen();
 }
 
+// Any button lets the piece go.
 void TfrmSchiebebild::PaintBox1MouseUp(TMouseButton, TShiftState, int x, int y)
 {
-    if (game_.release(x, y))
+    if (game_.drop(Schiebebild::placeAt(x, y)))
         puzzledarstellen();
 }
 
@@ -81,13 +91,15 @@ void TfrmSchiebebild::PaintBox1MouseUp(TMouseButton, TShiftState, int x, int y)
 void TfrmSchiebebild::puzzledarstellen()
 {
     constexpr int P = Schiebebild::Piece;
+    const BoardGeometry g = SchiebebildGeometry;
     TBitmap bmp(PaintBox1->Width(), PaintBox1->Height());
     TCanvas& c = bmp.Canvas;
     const TCanvas& picture = ipu0->Picture.Canvas;
-    // Where piece (col, row) is shown: the cell of its place.
-    auto cell = [this](int col, int row) {
+    // Where piece (col, row) is shown: the cell of its place. It was cut
+    // from the same cell of the picture.
+    auto shownAt = [this, g](int col, int row) {
         const int s = game_.places[col][row];
-        return TPoint{(Schiebebild::columnOf(s) - 1) * P, (Schiebebild::rowOf(s) - 1) * P};
+        return g.cellRect(Schiebebild::columnOf(s), Schiebebild::rowOf(s));
     };
     auto isDragged = [this](int col, int row) {
         return game_.dragging && col == game_.selectedColumn && row == game_.selectedRow;
@@ -97,15 +109,14 @@ void TfrmSchiebebild::puzzledarstellen()
         for (int row = 1; row <= Schiebebild::Rows; ++row) {
             if (isDragged(col, row))
                 continue; // its place stays white
-            const TPoint at = cell(col, row);
-            c.CopyRect(Bounds(at.X, at.Y, P, P), picture, Bounds((col - 1) * P, (row - 1) * P, P, P));
+            c.CopyRect(shownAt(col, row), picture, g.cellRect(col, row));
         }
     if (game_.dragging) {
         const int col = game_.selectedColumn, row = game_.selectedRow;
         Image2->Picture.SetSize(P, P);
-        Image2->Canvas().CopyRect(Bounds(0, 0, P, P), picture, Bounds((col - 1) * P, (row - 1) * P, P, P));
-        const TPoint at = cell(col, row);
-        c.Draw(at.X - game_.dx, at.Y - game_.dy, Image2->Picture);
+        Image2->Canvas().CopyRect(Bounds(0, 0, P, P), picture, g.cellRect(col, row));
+        const TRect at = shownAt(col, row);
+        c.Draw(at.Left - dx_, at.Top - dy_, Image2->Picture);
     }
     PaintBox1->Canvas().Draw(0, 0, bmp);
 

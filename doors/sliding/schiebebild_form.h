@@ -41,6 +41,10 @@ protected:
 
 private:
     Schiebebild game_;
+    // Where the drag was pressed and how far the pointer has moved since
+    // (press minus pointer): the dragged piece follows the pointer.
+    int pressX_ = 0, pressY_ = 0;
+    int dx_ = 0, dy_ = 0;
 };
 
 } // namespace doors

@@ -11,6 +11,8 @@ void Sokoban::readLastLevel(const LevelText& text) { lastLevel = text.number(0);
 
 void Sokoban::load(const LevelText& text)
 {
+    if (&text != &text_)
+        text_ = text;
     current.reset(Wall, Wall);
     // A row the level leaves out marks no place.
     places.reset(Floor, Floor);
@@ -81,6 +83,12 @@ void Sokoban::locateElf()
             }
 }
 
+void Sokoban::restart()
+{
+    load(text_);
+    test();
+}
+
 bool Sokoban::move(int dc, int dr)
 {
     const int c = elfColumn, r = elfRow;
@@ -107,6 +115,17 @@ bool Sokoban::solved() const
             if (places[c][r] == Place && current[c][r] != Box)
                 return false;
     return true;
+}
+
+void Sokoban::test()
+{
+    if (ended_ || !solved())
+        return;
+    if (level != lastLevel)
+        ended_ = true;
+    else
+        level = 1;
+    load(text_);
 }
 
 } // namespace doors

@@ -1,6 +1,7 @@
 // Lager: boxes in a warehouse. The elf, moved one cell at a time, walks on
 // the floor and pushes a box ahead of him when the cell beyond it is free; he
-// can never pull. The level is solved when every marked place holds a box.
+// can never pull. The level is solved when every marked place holds a box,
+// and a solved level ends the door.
 #pragma once
 
 #include "doors/board.h"
@@ -45,13 +46,17 @@ public:
     // The last level number, the first line of the level text.
     void readLastLevel(const LevelText& text);
     // Reads the level `level` into both layers, centred vertically, and
-    // finds the elf.
+    // finds the elf. The text is kept for "Zurücksetzen" and the next level.
     void load(const LevelText& text);
     // Finds the elf: the last "s" row by row (as the drawing meets it).
     void locateElf();
+    // "Zurücksetzen": the level loaded again from the kept text, then the
+    // end test.
+    void restart();
 
     // The move: one step of the elf by (dc, dr), pushing a box ahead of him
-    // into a free cell. Returns whether anything moved.
+    // into a free cell. Returns whether anything moved; the end test follows
+    // a move that did.
     bool move(int dc, int dr);
     bool up() { return move(0, -1); }
     bool down() { return move(0, 1); }
@@ -60,12 +65,21 @@ public:
 
     // Every marked place holds a box.
     bool solved() const;
-    DoorStatus status() const { return solved() ? DoorStatus::Won : DoorStatus::Playing; }
+    // The end test, after every change of the board: a solved level that
+    // is not the last one ends the door, and the level is loaded again;
+    // after the last level the first one follows. Once the door has ended,
+    // nothing more is tested.
+    void test();
+    // Won once a level ended the door, or while the board is solved.
+    DoorStatus status() const { return ended_ || solved() ? DoorStatus::Won : DoorStatus::Playing; }
 
 private:
     // Cell (c, r) left by the elf or a box: a marked place again or floor.
     char uncovered(int c, int r) const { return places.at(c, r) == Place ? Place : Floor; }
     static bool free(char v) { return v == Floor || v == Place; }
+
+    LevelText text_; // the level text last loaded from
+    bool ended_ = false;
 };
 
 // Cells are 34 pixels apart; cell (c, r) has its corner at (34 c, 34 r), so

@@ -34,20 +34,23 @@ TfrmSokoban::TfrmSokoban(QWidget* owner) : DoorDialog(owner, ClientWidth, Client
     // The window's active control: the keys go to the warehouse.
     SetActiveControl(Panel1);
 
-    levels_ = LevelText("Lager", LoadLines("sokoban"));
     game_.level = 52;
     wall_.LoadFromResourceID(3779);
     box_.LoadFromResourceID(3777);
     elf_.LoadFromResourceID(3778);
     elfPlace_.LoadFromResourceID(3780);
     work_.SetSize(1280, 800);
-    game_.readLastLevel(levels_);
-    D1C();
+    // The lines of ListBox1; the rules keep them for the levels to come.
+    const LevelText levels("Lager", LoadLines("sokoban"));
+    game_.readLastLevel(levels);
+    game_.load(levels);
+    game_.test();
+    P1P();
 }
 
 void TfrmSokoban::D1C()
 {
-    game_.load(levels_);
+    game_.restart();
     P1P();
 }
 
@@ -61,22 +64,16 @@ void TfrmSokoban::x4Click() { move(1, 0); }
 
 void TfrmSokoban::move(int dc, int dr)
 {
-    if (game_.move(dc, dr))
+    if (game_.move(dc, dr)) {
+        game_.test();
         P1P();
+    }
 }
 
 void TfrmSokoban::test()
 {
-    // A door that is closing judges no more; a level that is solved as it
-    // is loaded cannot close it twice.
-    if (ModalResult() != mrNone || game_.status() != DoorStatus::Won)
-        return;
-    if (game_.level != game_.lastLevel) {
+    if (game_.status() == DoorStatus::Won)
         SetModalResult(mrOk);
-    } else {
-        game_.level = 1;
-    }
-    D1C();
 }
 
 // ---------------------------------------------------------------------------
@@ -93,7 +90,6 @@ void TfrmSokoban::P1P()
     c.FillRect(Rect(0, 0, work_.Width(), work_.Height()));
     c.Pen.Style = psClear;
 
-    game_.locateElf();
     for (int r = 1; r <= Sokoban::Rows; ++r)
         for (int col = 1; col <= Sokoban::Columns; ++col) {
             const int x = SokobanGeometry.left(col), y = SokobanGeometry.top(r);

@@ -21,7 +21,7 @@ public:
     ui::TPanel* Panel3;
     ui::TPaintBox* PB1;
 
-    // Loads the level, also for "Zurücksetzen".
+    // Loads the level again ("Zurücksetzen").
     void D1C();
     // Draws the warehouse, then runs the test.
     void P1P();
@@ -30,7 +30,7 @@ public:
     void x2Click();
     void x1Click();
     void x4Click();
-    // Every marked place holds a box: the door is solved.
+    // The rules say the door is won: it closes.
     void test();
 
     const Sokoban& game() const { return game_; }
@@ -42,7 +42,6 @@ private:
     void move(int dc, int dr);
 
     Sokoban game_;
-    LevelText levels_; // the lines of ListBox1
     ui::TBitmap wall_;     // 3779
     ui::TBitmap box_;      // 3777
     ui::TBitmap elf_;      // 3778, on white

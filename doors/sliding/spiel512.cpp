@@ -10,8 +10,15 @@ Spiel512::Spiel512() { clear(); }
 
 void Spiel512::clear() { board.reset(Border, 0, n, n); }
 
+void Spiel512::opened()
+{
+    solved = false;
+    reportPending = true;
+}
+
 void Spiel512::newGame()
 {
+    reportPending = true;
     clear();
     int c = ui::Random(n);
     int r = ui::Random(n);
@@ -150,6 +157,20 @@ BoardGeometry Spiel512Geometry(int width, int height, int n)
 {
     const int cell = std::min((width - 40) / n, (height - 40) / n);
     return BoardGeometry::Centred(width, height, n, n, cell, CellRounding::Truncate);
+}
+
+Spiel512::Announcement Spiel512::endTest()
+{
+    Announcement told;
+    if (!reportPending)
+        return told;
+    told.won = won();
+    told.over = gameOver();
+    if (told.won || told.over)
+        reportPending = false;
+    if (told.won)
+        solved = true;
+    return told;
 }
 
 } // namespace doors

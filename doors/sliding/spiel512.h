@@ -22,11 +22,18 @@ public:
 
     int n = 4;
     Board<int, MaxN> board{Border}; // [column][row]; playing cells 1..n
+    // The end of the game in hand is still to be told; every new game arms it.
+    bool reportPending = true;
+    // The win has been told: the door is solved, whatever ends it.
+    bool solved = false;
 
     Spiel512();
 
+    // The door is shown: nothing told, nothing solved yet.
+    void opened();
     // A fresh board with two 2-tiles on random cells (column first, then
-    // row); the score is then 4. Draws from Random, does not reseed.
+    // row); the score is then 4; the end is to be told again. Draws from
+    // Random, does not reseed.
     void newGame();
     // Only the empty board inside its border.
     void clear();
@@ -50,6 +57,15 @@ public:
     bool hasEmptyCell() const;
     // Won with a 512, lost when full and stuck.
     DoorStatus status() const;
+
+    // What the end test after a drawing tells: a win, the end of the game,
+    // or both (a full board with a 512). Each game's end is told once; a win
+    // told solves the door.
+    struct Announcement {
+        bool won = false;
+        bool over = false;
+    };
+    Announcement endTest();
 
 private:
     // The cell at place i of line `line` counted from the side the tiles

@@ -62,20 +62,18 @@ Tfrm2048::Tfrm2048(QWidget* owner) : DoorDialog(owner, 766, 568, poMainFormCente
 
 void Tfrm2048::FormShow()
 {
-    solved_ = false;
-    report_ = true;
+    game_.opened();
     Button1Click();
 }
 
 void Tfrm2048::FormClose(TCloseAction&)
 {
     // However the dialog closes, the result says whether the win was announced.
-    SetModalResult(solved_ ? mrOk : mrCancel);
+    SetModalResult(game_.solved ? mrOk : mrCancel);
 }
 
 void Tfrm2048::Button1Click()
 {
-    report_ = true;
     Randomize();
     game_.newGame();
     Label2->SetCaption(std::to_string(game_.score()));
@@ -144,40 +142,32 @@ void Tfrm2048::PaintBox1Paint()
     cv.Pen.Width = 1;
 
     const BoardGeometry g = Spiel512Geometry(W, H, n);
-    const int s = g.cell, ox = g.x0, oy = g.y0;
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r) {
-            const int v = game_.board[c + 1][r + 1];
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) {
+            const int v = game_.board[c][r];
             if (v != 0) {
                 cv.Brush.Style = bsSolid;
                 cv.Brush.Color = TileColour(v);
             }
-            // Neighbouring squares share their border lines.
-            cv.Rectangle(ox + c * s, oy + r * s, ox + (c + 1) * s + 1, oy + (r + 1) * s + 1);
+            cv.Rectangle(g.cellOutline(c, r));
             if (v > 0) {
                 const std::string text = std::to_string(v);
                 cv.Font.Style = text.size() <= 3 ? fsBold : 0;
                 cv.Brush.Style = bsClear;
-                cv.TextOut(ox + c * s + s / 2 - cv.TextWidth(text) / 2, oy + r * s + s / 2 - cv.TextHeight(text) / 2,
-                           text);
+                cv.TextOutCentered(g.cellRect(c, r), text);
             }
         }
     PaintBox1->Canvas().Draw(0, 0, bmp);
 
-    // The end test, announced once per game.
-    const DoorStatus status = game_.status();
-    const bool won = status == DoorStatus::Won, over = game_.gameOver();
-    if ((won || over) && report_) {
-        // Cleared first: a repaint while a message is open must not announce again.
-        report_ = false;
-        if (won) {
-            ShowMessage("Gratulation. Du hast 512 erreicht!");
-            solved_ = true;
-            Close();
-        }
-        if (over)
-            ShowMessage("Schade! Spielende! Das reicht noch nicht!.");
+    // The end test; the rules tell each end once, before any message opens
+    // (a repaint while one is open tells nothing more).
+    const Spiel512::Announcement end = game_.endTest();
+    if (end.won) {
+        ShowMessage("Gratulation. Du hast 512 erreicht!");
+        Close();
     }
+    if (end.over)
+        ShowMessage("Schade! Spielende! Das reicht noch nicht!.");
 }
 
 } // namespace doors

@@ -30,8 +30,8 @@ public:
 
     Spiel512& game() { return game_; }
     const Spiel512& game() const { return game_; }
-    bool solved() const { return solved_; }
-    bool reportPending() const { return report_; }
+    bool solved() const { return game_.solved; }
+    bool reportPending() const { return game_.reportPending; }
 
     static ui::TColor TileColour(int value);
 
@@ -48,8 +48,6 @@ private:
 
     Spiel512 game_;
     Spiel512::Direction direction_ = Spiel512::Left;
-    bool report_ = true;
-    bool solved_ = false;
     // Keys and clicks that arrive while a move lets pending events run are
     // taken after that move, in their order; none once the door is closing.
     ui::InputGuard guard_{ui::InputGuard::Queue, this};

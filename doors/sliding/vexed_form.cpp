@@ -80,9 +80,11 @@ void TfrmVexed::FormShow()
 
 void TfrmVexed::D2Click()
 {
-    level_ = 61;
-    board_.load(levelText_, level_);
-    Pbox1Paint();
+    guard_.take([this] {
+        level_ = 61;
+        board_.load(levelText_, level_);
+        Pbox1Paint();
+    });
 }
 
 void TfrmVexed::Pbox1Paint()
@@ -108,7 +110,7 @@ void TfrmVexed::Pbox1Paint()
             }
             cv.Pen.Color = clBlack;
             cv.Pen.Width = 1;
-            cv.Rectangle(x, y, x + 65, y + 65);
+            cv.Rectangle(g.cellOutline(c, r)); // neighbours share their border line
             if (Vexed::isGift(v)) {
                 const GiftLook look = Look(v);
                 cv.Font.Color = look.labelColour;
@@ -120,24 +122,31 @@ void TfrmVexed::Pbox1Paint()
 
 void TfrmVexed::Pbox1MouseDown(TMouseButton, TShiftState, int x, int y)
 {
-    const BoardGeometry g = geometry();
-    board_.pickUp(g.columnAt(x), g.rowAt(y));
+    guard_.take([this, x, y] {
+        const BoardGeometry g = geometry();
+        board_.pickUp(g.columnAt(x), g.rowAt(y));
+    });
 }
 
 void TfrmVexed::Pbox1MouseMove(TShiftState, int x, int y)
 {
-    const BoardGeometry g = geometry();
-    board_.dragOver(g.columnAt(x), g.rowAt(y), events());
-    solvedTest();
+    guard_.take([this, x, y] {
+        const BoardGeometry g = geometry();
+        board_.dragOver(g.columnAt(x), g.rowAt(y), events());
+        solvedTest();
+    });
 }
 
 void TfrmVexed::Pbox1MouseUp(TMouseButton, TShiftState, int x, int y)
 {
-    const BoardGeometry g = geometry();
-    board_.release(g.columnAt(x), g.rowAt(y), events());
-    solvedTest();
+    guard_.take([this, x, y] {
+        const BoardGeometry g = geometry();
+        board_.release(g.columnAt(x), g.rowAt(y), events());
+        solvedTest();
+    });
 }
 
+// Runs inside the guarded handlers: the events it lets run find the guard busy.
 void TfrmVexed::solvedTest()
 {
     if (ModalResult() == mrNone && board_.status() == DoorStatus::Won) {

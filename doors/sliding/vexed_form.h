@@ -4,6 +4,7 @@
 #include "doors/sliding/vexed.h"
 #include "ui/controls.h"
 #include "ui/door_dialog.h"
+#include "ui/input_guard.h"
 
 namespace doors {
 
@@ -49,6 +50,9 @@ private:
     Vexed board_;
     LevelText levelText_;
     int level_ = 61;
+    // The door's work blocks the window: what comes in while the solved door
+    // lets pending events run, just before it closes, is dropped.
+    ui::InputGuard guard_{ui::InputGuard::Drop, this};
 };
 
 } // namespace doors

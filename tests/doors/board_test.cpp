@@ -3,6 +3,7 @@
 #include "doors/board.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace doors;
 
@@ -71,4 +72,24 @@ TEST(BoardGeometry, CentredBoardAndItsCells)
     EXPECT_EQ(g.top(2), 25 + 87);
     EXPECT_EQ(g.rowAt(g.top(3)), 3);
     EXPECT_EQ(g.rowAt(g.top(3) - 1), 2);
+}
+
+TEST(BoardGeometry, RowsOfTheirOwnHeight)
+{
+    // Cells 40 wide in rows 42 high, from (80, 22): columns count in 40s,
+    // rows in 42s, and a cell's rectangle and outline take both.
+    const BoardGeometry g{40, 80, 22, CellRounding::TruncateShifted, 42};
+    EXPECT_EQ(g.height(), 42);
+    EXPECT_EQ(g.left(3), 160);
+    EXPECT_EQ(g.top(3), 106);
+    EXPECT_EQ(g.cellRect(3, 3), ui::Bounds(160, 106, 40, 42));
+    EXPECT_EQ(g.cellOutline(3, 3), ui::Bounds(160, 106, 41, 43));
+    for (const auto& [y, row] : {std::pair{22, 1}, {63, 1}, {64, 2}, {21, 0}, {-20, 0}, {-61, 0}, {-62, -1}})
+        EXPECT_EQ(g.rowAt(y), row) << y;
+    EXPECT_EQ(g.columnAt(119), 1);
+    EXPECT_EQ(g.columnAt(120), 2);
+    // Without a height of their own, rows are as high as the cells are wide.
+    const BoardGeometry square{40, 80, 22, CellRounding::Floor};
+    EXPECT_EQ(square.height(), 40);
+    EXPECT_EQ(square.top(3), 102);
 }

@@ -4,6 +4,7 @@
 #include "ui/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace doors;
 
@@ -102,4 +103,39 @@ TEST(LevelText, NumbersOfAnotherFormAreAnErrorNamingTheLine)
     EXPECT_THROW(LevelText("Tür", {"2:9,8,9"}).numbers(0, ",:,"), LevelTextError);
     // A missing line.
     EXPECT_THROW(LevelText("Tür", {"9,9"}).numbers(1, ","), LevelTextError);
+}
+
+TEST(LevelText, FieldsEndAtCommasBlanksAndTabs)
+{
+    const std::map<std::string, std::vector<std::string>> cases = {
+        {"1,1,r,2,ltgreen", {"1", "1", "r", "2", "ltgreen"}},
+        {"  4, 3 ,r\t2 red,r", {"4", "3", "r", "2", "red", "r"}},
+        {"1,,d", {"1", "", "d"}},
+        {"1,2,", {"1", "2"}},
+        {"", {}},
+        {" \t ", {}},
+        {"CASE Anfänger-1", {"CASE", "Anfänger-1"}},
+        {"\tcase,Lehrling-6", {"case", "Lehrling-6"}},
+    };
+    for (const auto& [line, fields] : cases)
+        EXPECT_EQ(LevelText("Parkhaus", {line}).fields(0), fields) << line;
+}
+
+TEST(LevelText, AFieldAsANumberOrAnErrorNamingTheLineAndTheField)
+{
+    const std::map<std::string, int> numbers = {{"12", 12}, {"-3", -3}, {"+4", 4}, {"007", 7}, {"123456789", 123456789}};
+    for (const auto& [field, value] : numbers)
+        EXPECT_EQ(LevelText("Parkhaus", {"1,2", "x," + field}).fieldNumber(1, 1), value) << field;
+    for (const std::string field : {"x", "3a", "-", "+", "2.5", "1234567890"}) {
+        const LevelText t("Parkhaus", {"1,2", "x," + field + ",y"});
+        EXPECT_EQ(errorOf([&] { t.fieldNumber(1, 1); }),
+                  "Parkhaus: Leveltext, Zeile 2: erwartet eine Zahl im 2. Feld, gefunden \"x," + field + ",y\"")
+            << field;
+    }
+    // An empty field and a missing one are no numbers either.
+    const LevelText t("Parkhaus", {"1,,3"});
+    EXPECT_EQ(errorOf([&] { t.fieldNumber(0, 1); }),
+              "Parkhaus: Leveltext, Zeile 1: erwartet eine Zahl im 2. Feld, gefunden \"1,,3\"");
+    EXPECT_EQ(errorOf([&] { t.fieldNumber(0, 3); }),
+              "Parkhaus: Leveltext, Zeile 1: erwartet eine Zahl im 4. Feld, gefunden \"1,,3\"");
 }

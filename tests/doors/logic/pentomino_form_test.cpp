@@ -3,9 +3,8 @@
 // work until the timer ends the door.
 #include "doors/logic/pentomino_form.h"
 #include "pentomino_solver.h"
+#include "support/door_test.h"
 #include "support/testing.h"
-#include "ui/application.h"
-#include "ui/clock.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,11 +21,7 @@ using pentomino_test::Squares;
 
 namespace {
 
-class PentominoDialog : public ::testing::Test {
-protected:
-    FakeClock clock;
-    MessageRecorder messages;
-};
+using PentominoDialog = DoorTest;
 
 TColor At(const TfrmPentomino& f, int x, int y) { return f.PB1->Screen().Canvas.Pixel(x, y); }
 TColor At(const TfrmPentomino& f, TPoint p) { return At(f, p.X, p.Y); }
@@ -204,6 +199,15 @@ TEST_F(PentominoDialog, RightClicksTurnAndCtrlRightClicksMirror)
     QTest::mouseClick(f.PB1, Qt::MiddleButton, Qt::ControlModifier, QPoint(MustSee(f, k).X, MustSee(f, k).Y));
     EXPECT_EQ(Vertices(f.game().pieces[k]), Vertices(expected.pieces[k]));
     EXPECT_EQ(f.game().order[11], k);
+
+    // With the left button held as well, Ctrl and the right button turn.
+    QTest::mousePress(f.PB1, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); // the background
+    const TPoint at = MustSee(f, k);
+    QTest::mousePress(f.PB1, Qt::RightButton, Qt::ControlModifier, QPoint(at.X, at.Y));
+    expected.turn(k);
+    EXPECT_EQ(Vertices(f.game().pieces[k]), Vertices(expected.pieces[k]));
+    QTest::mouseRelease(f.PB1, Qt::RightButton, Qt::ControlModifier, QPoint(at.X, at.Y));
+    QTest::mouseRelease(f.PB1, Qt::LeftButton, Qt::NoModifier, QPoint(at.X, at.Y));
 }
 
 TEST_F(PentominoDialog, APickedPieceIsDrawnOnTopOfTheOthers)

@@ -53,6 +53,14 @@ TPoint SquareCentre(const Pentomino& g, int k)
 
 LevelText Text(std::vector<std::string> lines) { return LevelText("Tannenbaum", std::move(lines)); }
 
+// A screen that shows one colour everywhere.
+PixelReader Showing(TColor c)
+{
+    return [c](int, int) { return c; };
+}
+
+using Press = Pentomino::Press;
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -261,21 +269,18 @@ TEST(Pentomino, ATurnIsAQuarterClockwiseOnTheScreenAndAMirrorFlipsLeftAndRight)
     EXPECT_EQ(h.pieces[10].vertices[0], (TPoint{-1, 0}));
 }
 
-TEST(Pentomino, ARightPressMirrorsOnlyWithExactlyCtrl)
+TEST(Pentomino, APressDragsTurnsOrMirrorsThePieceItGrabs)
 {
     const struct {
         const char* name;
-        TMouseButton button;
-        TShiftState shift;
+        Press what;
         int mirrors, turns; // expected change
+        bool drags;
     } cases[] = {
-        {"right", mbRight, ssRight, 0, 1},
-        {"Ctrl + right", mbRight, ssCtrl | ssRight, 1, 0},
-        {"Ctrl + Shift + right", mbRight, ssCtrl | ssShift | ssRight, 0, 1},
-        {"Ctrl + Alt + right", mbRight, ssCtrl | ssAlt | ssRight, 0, 1},
-        {"Ctrl + right with left held", mbRight, ssCtrl | ssRight | ssLeft, 0, 1},
-        {"Ctrl + middle", mbMiddle, ssCtrl | ssMiddle, 0, 0},
-        {"Ctrl + left", mbLeft, ssCtrl | ssLeft, 0, 0},
+        {"drag", Press::Drag, 0, 0, true},
+        {"turn", Press::Turn, 0, 1, false},
+        {"mirror", Press::Mirror, 1, 0, false},
+        {"nothing", Press::Nothing, 0, 0, false},
     };
     for (auto c : cases) {
         Pentomino g = Fresh();
@@ -286,24 +291,26 @@ TEST(Pentomino, ARightPressMirrorsOnlyWithExactlyCtrl)
             expected.mirror(k);
         if (c.turns)
             expected.turn(k);
-        g.press(c.button, c.shift, g.pieces[k].colour, at.X, at.Y);
+        // The screen shows the piece's colour just there.
+        const TColor colour = g.pieces[k].colour;
+        g.press(c.what, [&](int x, int y) { return x == at.X && y == at.Y ? colour : clWhite; }, at.X, at.Y);
         EXPECT_EQ(g.selected, k) << c.name;
         EXPECT_EQ(Vertices(g.pieces[k]), Vertices(expected.pieces[k])) << c.name;
         EXPECT_EQ(g.pieces[k].px, expected.pieces[k].px) << c.name;
-        EXPECT_EQ(g.dragging, c.button == mbLeft) << c.name;
+        EXPECT_EQ(g.dragging, c.drags) << c.name;
     }
 }
 
 TEST(Pentomino, AnyPressOnAPieceBringsItToTheTop)
 {
-    for (TMouseButton b : {mbLeft, mbRight, mbMiddle}) {
+    for (Press b : {Press::Drag, Press::Turn, Press::Mirror, Press::Nothing}) {
         Pentomino g = Fresh();
-        g.press(b, 0, g.pieces[4].colour, 100, 100);
-        EXPECT_EQ(Order(g), (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 4})) << b;
+        g.press(b, Showing(g.pieces[4].colour), 100, 100);
+        EXPECT_EQ(Order(g), (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 4})) << int(b);
         g.release(0, 0);
-        g.press(b, 0, g.pieces[12].colour, 100, 100);
-        g.press(b, 0, g.pieces[1].colour, 100, 100);
-        EXPECT_EQ(Order(g), (std::vector<int>{2, 3, 5, 6, 7, 8, 9, 10, 11, 4, 12, 1})) << b;
+        g.press(b, Showing(g.pieces[12].colour), 100, 100);
+        g.press(b, Showing(g.pieces[1].colour), 100, 100);
+        EXPECT_EQ(Order(g), (std::vector<int>{2, 3, 5, 6, 7, 8, 9, 10, 11, 4, 12, 1})) << int(b);
     }
 }
 
@@ -313,13 +320,14 @@ TEST(Pentomino, APressOnNoPieceColourSelectsNothingAndMovesNothing)
         Pentomino g = Fresh();
         g.selected = 3;
         const Pentomino before = g;
-        g.press(mbLeft, ssLeft, c, 200, 200);
+        g.press(Press::Drag, Showing(c), 200, 200);
         EXPECT_EQ(g.selected, 0) << c;
         EXPECT_TRUE(g.dragging);
         EXPECT_TRUE(g.drag(400, 300));
         EXPECT_TRUE(g.release(410, 310));
         EXPECT_FALSE(g.dragging);
-        g.press(mbRight, ssRight, c, 200, 200);
+        g.press(Press::Turn, Showing(c), 200, 200);
+        g.press(Press::Mirror, Showing(c), 200, 200);
         for (int k = 1; k <= 12; ++k) {
             EXPECT_EQ(Vertices(g.pieces[k]), Vertices(before.pieces[k])) << c;
             EXPECT_EQ(g.pieces[k].px, before.pieces[k].px);
@@ -345,7 +353,7 @@ TEST(Pentomino, ADraggedPieceFollowsSmoothlyAndSnapsHalvesToEven)
     for (auto c : cases) {
         Pentomino g = Fresh(); // the X at (3, 2)
         const TPoint at = SquareCentre(g, 1);
-        g.press(mbLeft, ssLeft, g.pieces[1].colour, at.X, at.Y);
+        g.press(Press::Drag, Showing(g.pieces[1].colour), at.X, at.Y);
         EXPECT_TRUE(g.drag(at.X + c.dx, at.Y + c.dy));
         EXPECT_DOUBLE_EQ(g.pieces[1].px, c.fx) << c.dx;
         EXPECT_DOUBLE_EQ(g.pieces[1].py, c.fy) << c.dy;
@@ -368,13 +376,42 @@ TEST(Pentomino, TheDoorIsWonOnlyWhenCoveredAndNotDragging)
     EXPECT_EQ(g.status(), DoorStatus::Won);
 }
 
+TEST(Pentomino, TheTreeIsCoveredWhenNoProbeShowsTheOutlineColour)
+{
+    // The solved test reads the drawing at one probe pixel of every tree
+    // cell, five pixels in from its corner.
+    Pentomino g = Fresh();
+    const std::vector<TPoint> cells = g.treeCells(W, H);
+    ASSERT_EQ(cells.size(), 60u);
+    EXPECT_EQ(g.probe(cells.front()), (TPoint{24 * U + 5, 5 * U + 5}));
+    std::vector<TPoint> read;
+    g.testCovered([&](int x, int y) {
+        read.push_back({x, y});
+        return clRed;
+    }, W, H);
+    EXPECT_TRUE(g.solved);
+    ASSERT_EQ(read.size(), 60u);
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(read[i], g.probe(cells[i]));
+    // One cell still showing the outline colour is enough to keep it open.
+    for (size_t i : {size_t(0), size_t(37), size_t(59)}) {
+        const TPoint open = g.probe(cells[i]);
+        g.testCovered([&](int x, int y) { return x == open.X && y == open.Y ? Pentomino::OutlineColour : clRed; },
+                      W, H);
+        EXPECT_FALSE(g.solved) << i;
+    }
+    // The grid lines share the colour, but no probe lies on them.
+    g.testCovered([&](int x, int y) { return x % U == 0 || y % U == 0 ? Pentomino::OutlineColour : clBlue; }, W, H);
+    EXPECT_TRUE(g.solved);
+}
+
 TEST(Pentomino, ResetUndoesEveryMoveTurnAndMirror)
 {
     const Pentomino fresh = Fresh();
     Pentomino g = fresh;
     g.turn(3);
     g.mirror(7);
-    g.press(mbLeft, ssLeft, g.pieces[9].colour, 10, 10);
+    g.press(Press::Drag, Showing(g.pieces[9].colour), 10, 10);
     g.release(300, 200);
     g.reset(pieceTable(), outline());
     for (int k = 1; k <= 12; ++k) {

@@ -22,7 +22,7 @@ TileEdges EdgesOf(const std::string& e)
 }
 
 // The window coordinates of the middle of place (c, r).
-QPoint PlaceMiddle(int c, int r) { return {Quadrate::BoardLeft + 75 * (c - 1) + 37, Quadrate::BoardTop + 75 * (r - 1) + 37}; }
+QPoint PlaceMiddle(int c, int r) { return {QuadrateGeometry.left(c) + 37, QuadrateGeometry.top(r) + 37}; }
 
 // Drags tile k with the left button, pressed at (38, 38) inside it, so that
 // the pointer is let go at (px, py) of the window.
@@ -214,6 +214,24 @@ TEST(TfrmQuadrate, ZuruecksetzenPutsEveryTileBackUnturned)
     EXPECT_EQ(PictureOf(f, 9), before);
     EXPECT_EQ(f.game().board[3][3], 0);
     EXPECT_EQ(f.game().mismatches(), 0);
+}
+
+TEST(TfrmQuadrate, ZuruecksetzenLeavesTheLabelAsItWas)
+{
+    // The count is refreshed by drops and turns only: after "Zurücksetzen"
+    // the label still shows the last count, though the board is empty.
+    TfrmQuadrate f(nullptr);
+    ShowActive(&f);
+    DragTile(f, 5, PlaceMiddle(2, 1).x(), PlaceMiddle(2, 1).y());
+    Turn(f, 5);
+    const QString counted = f.Label1->Caption();
+    ASSERT_EQ(counted, "1 Fehler");
+    Click(f.Button1, 5, 5);
+    EXPECT_EQ(f.game().mismatches(), 0);
+    EXPECT_EQ(f.Label1->Caption(), counted);
+    // The next drop counts afresh.
+    DragTile(f, 1, PlaceMiddle(1, 1).x(), PlaceMiddle(1, 1).y());
+    EXPECT_EQ(f.Label1->Caption(), "0 Fehler");
 }
 
 TEST(TfrmQuadrate, AFullBoardWithoutMismatchesEndsTheDoor)

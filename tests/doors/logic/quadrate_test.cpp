@@ -25,8 +25,8 @@ Quadrate framed()
 }
 
 // The window coordinates of the middle of place (c, r).
-int midX(int c) { return Quadrate::BoardLeft + 75 * (c - 1) + 37; }
-int midY(int r) { return Quadrate::BoardTop + 75 * (r - 1) + 37; }
+int midX(int c) { return QuadrateGeometry.left(c) + 37; }
+int midY(int r) { return QuadrateGeometry.top(r) + 37; }
 
 } // namespace
 
@@ -53,6 +53,17 @@ TEST(Quadrate, TilesStartInSheetOrder)
     EXPECT_EQ(Quadrate::SheetCorner(1), (ui::TPoint{0, 0}));
     EXPECT_EQ(Quadrate::SheetCorner(7), (ui::TPoint{158, 80}));
     EXPECT_EQ(Quadrate::SheetCorner(24), (ui::TPoint{237, 400}));
+}
+
+TEST(Quadrate, TheFrameAndItsPlaces)
+{
+    const QuadrateFrame f = QuadrateFrameBars();
+    EXPECT_EQ(f.top, ui::Bounds(528, 152, 317, 8));
+    EXPECT_EQ(f.left, ui::Bounds(528, 160, 8, 301));
+    EXPECT_EQ(f.right, ui::Bounds(837, 160, 8, 301));
+    EXPECT_EQ(f.bottom, ui::Bounds(528, 461, 317, 8));
+    EXPECT_EQ(QuadrateGeometry.cellRect(1, 1), ui::Bounds(536, 160, 75, 75));
+    EXPECT_EQ(QuadrateGeometry.cellRect(4, 4), ui::Bounds(761, 385, 75, 75));
 }
 
 TEST(Quadrate, DropArithmetic)

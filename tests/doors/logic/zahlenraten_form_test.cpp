@@ -1,4 +1,5 @@
 #include "doors/logic/zahlenraten_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/random.h"
@@ -101,9 +102,11 @@ bool sameMap(const Zahlenraten& a, const int (&symbol)[10])
     return true;
 }
 
+using ZahlenDialog = DoorTest;
+
 } // namespace
 
-TEST(TfrmZahlenraten, WindowAsDescribed)
+TEST_F(ZahlenDialog, WindowAsDescribed)
 {
     TfrmZahlenraten f(nullptr);
     EXPECT_EQ(f.size(), QSize(997, 583));
@@ -132,7 +135,7 @@ TEST(TfrmZahlenraten, WindowAsDescribed)
                         "zu lösen.");
 }
 
-TEST(TfrmZahlenraten, PicturesAsDescribed)
+TEST_F(ZahlenDialog, PicturesAsDescribed)
 {
     for (int i = 0; i < 20; ++i) {
         const TBitmap& b = i < 10 ? pictures().digit[i] : pictures().food[i - 10];
@@ -168,7 +171,7 @@ TEST(TfrmZahlenraten, PicturesAsDescribed)
     }
 }
 
-TEST(TfrmZahlenraten, ShowingDrawsTheEquationsInPicturesAndEveryCandidate)
+TEST_F(ZahlenDialog, ShowingDrawsTheEquationsInPicturesAndEveryCandidate)
 {
     SetRandSeed(12);
     TfrmZahlenraten f(nullptr);
@@ -189,16 +192,15 @@ TEST(TfrmZahlenraten, ShowingDrawsTheEquationsInPicturesAndEveryCandidate)
         EXPECT_GT(ink(270, 42 * k - 20), 20) << k;
 }
 
-TEST(TfrmZahlenraten, ARightGuessByClickRevealsTheDigitEverywhere)
+TEST_F(ZahlenDialog, ARightGuessByClickRevealsTheDigitEverywhere)
 {
     SetRandSeed(3);
-    MessageRecorder rec;
     TfrmZahlenraten f(nullptr);
     f.show();
     Settle();
     const int row = f.game().pictureOf(6) + 1; // 6 stands in five equations
     Click(f.PaintBox2, disc(row, 6).x(), disc(row, 6).y());
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(f.game().found[6]);
     expectEquationsDrawn(f);
     expectCandidatesDrawn(f);
@@ -207,7 +209,7 @@ TEST(TfrmZahlenraten, ARightGuessByClickRevealsTheDigitEverywhere)
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmZahlenraten, TheStripLeftOfTheDigitsNamesDigitZero)
+TEST_F(ZahlenDialog, TheStripLeftOfTheDigitsNamesDigitZero)
 {
     for (int x : {41, 60, 79}) {
         SetRandSeed(21);
@@ -222,10 +224,9 @@ TEST(TfrmZahlenraten, TheStripLeftOfTheDigitsNamesDigitZero)
     }
 }
 
-TEST(TfrmZahlenraten, AWrongGuessStartsOverWithNewPictures)
+TEST_F(ZahlenDialog, AWrongGuessStartsOverWithNewPictures)
 {
     SetRandSeed(8);
-    MessageRecorder rec;
     TfrmZahlenraten f(nullptr);
     f.show();
     Settle();
@@ -235,14 +236,14 @@ TEST(TfrmZahlenraten, AWrongGuessStartsOverWithNewPictures)
     std::copy(f.game().symbol, f.game().symbol + 10, before);
     // While the message is up, the old riddle is still shown.
     bool oldShown = false;
-    rec.onMessage = [&](const QString&) { oldShown = f.game().found[f.game().digitOfRow(1)]; };
+    messages.onMessage = [&](const QString&) { oldShown = f.game().found[f.game().digitOfRow(1)]; };
 
     const int row = 5, wrong = (f.game().digitOfRow(5) + 1) % 10;
     ASSERT_TRUE(f.game().candidate[row][wrong]);
     Click(f.PaintBox2, disc(row, wrong).x(), disc(row, wrong).y());
 
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "Das ist leider falsch!");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Das ist leider falsch!");
     EXPECT_TRUE(oldShown);
     for (int d = 0; d < 10; ++d)
         EXPECT_FALSE(f.game().found[d]);
@@ -254,7 +255,7 @@ TEST(TfrmZahlenraten, AWrongGuessStartsOverWithNewPictures)
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmZahlenraten, ClicksBesideTheDigitsAreWrongOnlyWithinTheRows)
+TEST_F(ZahlenDialog, ClicksBesideTheDigitsAreWrongOnlyWithinTheRows)
 {
     struct Case {
         const char* what;
@@ -287,10 +288,9 @@ TEST(TfrmZahlenraten, ClicksBesideTheDigitsAreWrongOnlyWithinTheRows)
     }
 }
 
-TEST(TfrmZahlenraten, OnlyTheLeftButtonGuesses)
+TEST_F(ZahlenDialog, OnlyTheLeftButtonGuesses)
 {
     SetRandSeed(4);
-    MessageRecorder rec;
     TfrmZahlenraten f(nullptr);
     f.show();
     Settle();
@@ -298,11 +298,11 @@ TEST(TfrmZahlenraten, OnlyTheLeftButtonGuesses)
     Click(f.PaintBox2, disc(2, d).x(), disc(2, d).y(), Qt::RightButton);
     Click(f.PaintBox2, disc(2, (d + 1) % 10).x(), disc(2, 0).y(), Qt::RightButton);
     Click(f.PaintBox2, disc(2, d).x(), disc(2, d).y(), Qt::MiddleButton);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(f.game().found[d]);
 }
 
-TEST(TfrmZahlenraten, ResetStartsOver)
+TEST_F(ZahlenDialog, ResetStartsOver)
 {
     SetRandSeed(6);
     TfrmZahlenraten f(nullptr);
@@ -318,10 +318,9 @@ TEST(TfrmZahlenraten, ResetStartsOver)
     expectCandidatesDrawn(f);
 }
 
-TEST(TfrmZahlenraten, TenRightGuessesByClicksSolveTheDoor)
+TEST_F(ZahlenDialog, TenRightGuessesByClicksSolveTheDoor)
 {
     SetRandSeed(2014);
-    MessageRecorder rec;
     TfrmZahlenraten f(nullptr);
     int guessesBeforeEnd = 0;
     const int r = RunModal(f, [&] {
@@ -334,6 +333,6 @@ TEST(TfrmZahlenraten, TenRightGuessesByClicksSolveTheDoor)
     });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(guessesBeforeEnd, 10);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
     expectEquationsDrawn(f); // every digit shown as itself
 }

@@ -1,6 +1,7 @@
 // The door "Weisheit" as the player meets it: the window, taking hold of the
 // rings with the mouse, dragging them round, and the answer.
 #include "doors/riddles/alberti_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 
@@ -38,9 +39,36 @@ void drag(TfrmAlberti& f, double from, double to, double r)
     Release(f.Pbox1, p.x(), p.y());
 }
 
+// The riddle text's lines as the window shows them.
+QStringList riddleLines(const TfrmAlberti& f) { return f.Label1->Caption().split('\n'); }
+
+// The letter of the inner ring that stands under the outer ring's letter
+// `capital`, the rings resting as the disc shows them now; a sign that is
+// not on the outer ring stays as it is.
+char under(const TfrmAlberti& f, char capital)
+{
+    const std::string outer = alberti::OuterLetters, inner = alberti::InnerLetters;
+    const size_t i = outer.find(capital);
+    if (i == std::string::npos)
+        return capital;
+    const int turned = int(std::lround((f.disc().innerAngle - f.disc().outerAngle) / (15 * Degree)));
+    return inner[size_t(((int(i) - turned) % 24 + 24) % 24)];
+}
+
+// The note on the riddle's seventh line, read on the disc as it stands.
+std::string readNote(const TfrmAlberti& f)
+{
+    std::string read;
+    for (char c : riddleLines(f)[6].trimmed().toStdString())
+        read += under(f, c);
+    return read;
+}
+
+using AlbertiDialog = DoorTest;
+
 } // namespace
 
-TEST(TfrmAlberti, WindowAsDescribed)
+TEST_F(AlbertiDialog, WindowAsDescribed)
 {
     TfrmAlberti f(nullptr);
     EXPECT_EQ(f.size(), QSize(710, 389));
@@ -62,7 +90,7 @@ TEST(TfrmAlberti, WindowAsDescribed)
     EXPECT_TRUE(f.Memo1->Text().empty());
 }
 
-TEST(TfrmAlberti, OnlyTheFreeAreaOfARingStartsATurn)
+TEST_F(AlbertiDialog, OnlyTheFreeAreaOfARingStartsATurn)
 {
     TfrmAlberti f(nullptr);
     f.show();
@@ -107,7 +135,7 @@ TEST(TfrmAlberti, OnlyTheFreeAreaOfARingStartsATurn)
     }
 }
 
-TEST(TfrmAlberti, DraggedRingsComeToRestOnTheirSigns)
+TEST_F(AlbertiDialog, DraggedRingsComeToRestOnTheirSigns)
 {
     TfrmAlberti f(nullptr);
     f.show();
@@ -132,16 +160,15 @@ TEST(TfrmAlberti, DraggedRingsComeToRestOnTheirSigns)
     EXPECT_EQ(f.disc().innerAngle, 0);
 }
 
-TEST(TfrmAlberti, AWrongAnswerIsToldAndTheDoorStaysOpen)
+TEST_F(AlbertiDialog, AWrongAnswerIsToldAndTheDoorStaysOpen)
 {
-    MessageRecorder rec;
     TfrmAlberti f(nullptr);
     ShowActive(&f);
     f.Memo1->setFocus();
     QTest::keyClicks(f.Memo1, "QLJK PIDLJWXIK");
     Click(f.Button1, 5, 5);
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "Das ist keine Weisheit!");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Das ist keine Weisheit!");
     EXPECT_EQ(f.ModalResult(), mrNone);
     EXPECT_EQ(f.Memo1->Text(), "QLJK PIDLJWXIK");
     // Enter in the memo breaks the line: the answer with a line break is wrong.
@@ -149,39 +176,50 @@ TEST(TfrmAlberti, AWrongAnswerIsToldAndTheDoorStaysOpen)
     QTest::keyClicks(f.Memo1, "QLJKPIDLJWXIK");
     Key(f.Memo1, Qt::Key_Return);
     Click(f.Button1, 5, 5);
-    EXPECT_EQ(rec.messages.size(), 2u);
+    EXPECT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
-TEST(TfrmAlberti, TheCloseBoxGivesUpSilently)
+TEST_F(AlbertiDialog, TheCloseBoxGivesUpSilently)
 {
-    MessageRecorder rec;
     TfrmAlberti f(nullptr);
     const int result = RunModal(f, [&] { f.close(); });
     EXPECT_EQ(result, mrCancel);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(TfrmAlberti, TheNoteReadOnTheTurnedDiscOpensTheDoor)
+TEST_F(AlbertiDialog, TheNoteReadOnTheTurnedDiscOpensTheDoor)
 {
-    // The player turns the inner ring a quarter turn, so that k stands under
-    // V, reads the note, types the wisdom and presses "Kontrolle".
-    MessageRecorder rec;
+    // The player reads the hint below the note ("k unter V"), turns the
+    // inner ring with the mouse until that small letter stands under that
+    // capital, reads the note on the disc, types what it says and presses
+    // "Kontrolle".
     TfrmAlberti f(nullptr);
+    std::string typed;
     const int result = RunModal(f, [&] {
         Settle(); // the disc is on the screen
+        const QStringList hint = riddleLines(f)[7].trimmed().split(' ');
+        ASSERT_GE(hint.size(), 3);
+        const char small = hint[hint.size() - 3].toStdString()[0], capital = hint.back().toStdString()[0];
+        const std::string unturned = readNote(f);
+        // The ring's turn that brings `small` under `capital`, the short way.
+        const int steps = int(std::string(alberti::OuterLetters).find(capital)) -
+                          int(std::string(alberti::InnerLetters).find(small));
+        const int turn = ((steps % 24 + 36) % 24 - 12) * 15;
         const AlbertiGeometry g = f.geometry();
-        drag(f, 10 * Degree, 100 * Degree, g.r0 + 4);
-        EXPECT_NEAR(f.disc().innerAngle / Degree, 90, 1e-9);
+        drag(f, 10 * Degree, (10 + turn) * Degree, g.r0 + 4);
+        ASSERT_EQ(under(f, capital), small);
+        typed = readNote(f);
+        EXPECT_NE(typed, unturned) << "the turn changes what the note says";
         f.Memo1->setFocus();
-        QTest::keyClicks(f.Memo1, "qljkpidljwxik");
+        QTest::keyClicks(f.Memo1, QString::fromStdString(typed));
         Click(f.Button1, 5, 5);
     });
-    EXPECT_EQ(result, mrOk);
-    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_EQ(result, mrOk) << "typed " << typed;
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(TfrmAlberti, EnterPressesKontrolleWhenTheMemoIsNotFocused)
+TEST_F(AlbertiDialog, EnterPressesKontrolleWhenTheMemoIsNotFocused)
 {
     TfrmAlberti f(nullptr);
     const int result = RunModal(f, [&] {

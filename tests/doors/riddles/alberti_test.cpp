@@ -12,6 +12,12 @@ using namespace doors;
 
 namespace {
 constexpr double Degree = std::numbers::pi / 180;
+
+// A screen that shows colour c at (x, y) and white everywhere else.
+PixelReader showing(ui::TColor c, int x = 0, int y = 0)
+{
+    return [=](int px, int py) { return px == x && py == y ? c : ui::clWhite; };
+}
 } // namespace
 
 TEST(Alberti, GeometryOfThePaintBox)
@@ -53,9 +59,9 @@ TEST(Alberti, OnlyTheFreeAreaOfARingTakesHold)
     };
     for (const Case& c : cases) {
         AlbertiDisc d;
-        d.press(c.colour, 0.3);
+        d.press(showing(c.colour, 5, 7), 5, 7, 0.3);
         EXPECT_EQ(d.drag, c.drag) << c.what;
-        EXPECT_EQ(AlbertiDisc::grips(c.colour), c.drag != AlbertiDisc::None) << c.what;
+        EXPECT_EQ(AlbertiDisc::grips(showing(c.colour, 5, 7), 5, 7), c.drag != AlbertiDisc::None) << c.what;
     }
 }
 
@@ -67,7 +73,7 @@ TEST(Alberti, ARingComesToRestOnTheNearestSign)
     } cases[] = {{7, 30}, {8, 45}, {-7, 30}, {-8, 15}, {0, 30}, {-30, 0}, {-38, -15}};
     for (const Case& c : cases) {
         AlbertiDisc d;
-        d.press(alberti::OuterRing, 0);
+        d.press(showing(alberti::OuterRing), 0, 0, 0);
         d.release((30 + c.past) * Degree);
         EXPECT_NEAR(d.outerAngle / Degree, c.rest, 1e-9) << c.past;
         EXPECT_NEAR(d.lastOuter / Degree, c.rest, 1e-9) << c.past;
@@ -81,7 +87,7 @@ TEST(Alberti, DraggingAcrossTheLeftSideTurnsSmoothly)
     // The mouse angle jumps from +180 to -180 degrees at the left of the
     // disc; the ring goes on turning by the small step the mouse made.
     AlbertiDisc d;
-    d.press(alberti::InnerRing, 170 * Degree);
+    d.press(showing(alberti::InnerRing), 0, 0, 170 * Degree);
     d.move(179 * Degree);
     d.move(-179 * Degree);
     EXPECT_NEAR(d.innerAngle / Degree, 11, 1e-9);
@@ -141,7 +147,7 @@ TEST(Alberti, TheNoteReadWithTheDiscGivesTheWisdom)
         return inner[size_t(((i - turn) % 24 + 24) % 24)];
     };
     while (under('V') != 'k') {
-        d.press(alberti::InnerRing, 0);
+        d.press(showing(alberti::InnerRing), 0, 0, 0);
         d.release(15 * Degree);
         ASSERT_LT(++steps, 24);
     }

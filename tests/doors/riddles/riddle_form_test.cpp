@@ -6,10 +6,16 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace doors;
@@ -197,17 +203,168 @@ TEST(TfrmMaerchen, AWrongTitleEndsTheDoorAndTheCalendarSaysSo)
     app::TfrmAdventMain calendar;
     SetMainForm(&calendar);
     calendar.show();
+    bool opened = false, answered = false;
     for (app::TRaetsel& r : calendar.Raetsel)
         if (r.Caption == "Märchen") {
-            QTimer::singleShot(0, [] {
-                auto* m = dynamic_cast<TfrmMaerchen*>(QApplication::activeModalWidget());
-                ASSERT_NE(m, nullptr);
-                type(m->edLoesung, "Rotkäppchen");
-                Click(m->btnCheck, 5, 5);
+            opened = true;
+            // Runs inside the door's modal loop. Whatever went wrong, the
+            // door that is open is closed, so the loop ends and the test
+            // fails on what it found instead of waiting for ever.
+            QTimer::singleShot(0, [&answered] {
+                QWidget* open = QApplication::activeModalWidget();
+                if (auto* m = dynamic_cast<TfrmMaerchen*>(open)) {
+                    type(m->edLoesung, "Rotkäppchen");
+                    Click(m->btnCheck, 5, 5);
+                    answered = true;
+                }
+                auto* door = dynamic_cast<DoorDialog*>(open);
+                if (open && !(door && door->ModalResult() != mrNone))
+                    open->close();
             });
             calendar.RaetselButtonHandler(r.Button);
         }
     SetMainForm(nullptr);
+    ASSERT_TRUE(opened) << "the calendar has no door \"Märchen\"";
+    ASSERT_TRUE(answered) << "the open door was no TfrmMaerchen";
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(rec.messages[0], "Leider falsch!");
+}
+
+namespace {
+
+// The signs of the Doctor's note read off its picture: every little ring (a
+// patch of its pale yellow filling) holds one letter of DNA, recognised by
+// comparing it with the four letters drawn in the note's own font. The
+// rings are returned rung by rung from the left, the upper one first.
+std::string ReadRungs(const QImage& picture)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb filling = qRgb(255, 255, 204);
+    const int w = img.width(), h = img.height();
+    std::vector<int> patch(size_t(w * h), -1);
+    struct Ring {
+        double x = 0, y = 0;
+        int count = 0;
+        QRect box;
+    };
+    std::vector<Ring> rings;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (img.pixel(x0, y0) != filling || patch[size_t(y0 * w + x0)] >= 0)
+                continue;
+            Ring r;
+            std::vector<QPoint> todo{{x0, y0}};
+            patch[size_t(y0 * w + x0)] = int(rings.size());
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                r.x += p.x();
+                r.y += p.y();
+                ++r.count;
+                r.box |= QRect(p, QSize(1, 1));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h && patch[size_t(q.y() * w + q.x())] < 0 &&
+                        img.pixel(q) == filling) {
+                        patch[size_t(q.y() * w + q.x())] = int(rings.size());
+                        todo.push_back(q);
+                    }
+                }
+            }
+            r.x /= r.count;
+            r.y /= r.count;
+            rings.push_back(r);
+        }
+    // Specks of the colour elsewhere are no rings.
+    std::erase_if(rings, [](const Ring& r) { return r.count < 100; });
+
+    // A letter as the grey levels of a 20 x 20 square around its ring's
+    // middle, inside the ring's outline.
+    using Glyph = std::array<std::array<int, 20>, 20>;
+    const auto glyphAt = [](const QImage& from, QPoint corner) {
+        Glyph g{};
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QPoint p = corner + QPoint(x, y);
+                const bool inside = std::hypot(x - 9.5, y - 9.5) < 8 && from.rect().contains(p);
+                g[size_t(y)][size_t(x)] = inside ? qGray(from.pixel(p)) : 255;
+            }
+        return g;
+    };
+    // The four letters as the note draws them: bold DejaVu Serif of 13
+    // pixels centred in its ring, on its filling, in six levels a channel;
+    // each at quarter pixels around the middle, since the rings stand at
+    // fractions of a pixel.
+    const std::string letters = "ACGT";
+    std::vector<std::vector<Glyph>> references(letters.size());
+    for (size_t k = 0; k < letters.size(); ++k)
+        for (int oy = -4; oy <= 4; ++oy)
+            for (int ox = -4; ox <= 4; ++ox) {
+                QImage ref(20, 20, QImage::Format_RGB32);
+                ref.fill(qRgb(255, 250, 225));
+                QPainter p(&ref);
+                p.setRenderHint(QPainter::Antialiasing);
+                QFont font(QStringLiteral("DejaVu Serif"));
+                font.setPixelSize(13);
+                font.setBold(true);
+                p.setFont(font);
+                p.setPen(QColor(20, 20, 20));
+                p.drawText(QRectF(ox / 4.0, oy / 4.0, 20, 20), Qt::AlignCenter, QString(QChar(letters[k])));
+                p.end();
+                const auto level = [](int v) { return (v + 25) / 51 * 51; };
+                for (int y = 0; y < 20; ++y)
+                    for (int x = 0; x < 20; ++x) {
+                        const QRgb c = ref.pixel(x, y);
+                        ref.setPixel(x, y, qRgb(level(qRed(c)), level(qGreen(c)), level(qBlue(c))));
+                    }
+                references[k].push_back(glyphAt(ref, QPoint(0, 0)));
+            }
+    const auto differ = [](const Glyph& a, const Glyph& b) {
+        int n = 0;
+        for (size_t y = 0; y < 20; ++y)
+            for (size_t x = 0; x < 20; ++x)
+                n += std::abs(a[y][x] - b[y][x]);
+        return n;
+    };
+
+    // Rung by rung from the left (the rings of a rung share their middle's
+    // column), the upper ring first.
+    std::sort(rings.begin(), rings.end(),
+              [](const Ring& a, const Ring& b) { return std::abs(a.x - b.x) > 3 ? a.x < b.x : a.y < b.y; });
+    std::string read;
+    for (const Ring& r : rings) {
+        // The ring's square: its filling spans 18 pixels round the middle.
+        const QPoint corner = r.box.topLeft() - QPoint(1, 1);
+        int best = INT_MAX;
+        char letter = '?';
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Glyph g = glyphAt(img, corner + QPoint(dx, dy));
+                for (size_t k = 0; k < letters.size(); ++k)
+                    for (const Glyph& ref : references[k])
+                        if (const int d = differ(g, ref); d < best) {
+                            best = d;
+                            letter = letters[k];
+                        }
+            }
+        read += letter;
+    }
+    return read;
+}
+
+} // namespace
+
+TEST(TfrmDoctor, TheSignsOnTheNoteReadInBaseFourGiveTheDate)
+{
+    // The note the door shows: eight rungs of two rings. DNA: the letters A,
+    // C, G, T are the digits 0 to 3; 42: base four, the two letters of a
+    // rung give a digit of the date, DDMMYYYY as the answer is typed.
+    TfrmDoctor f(nullptr);
+    const std::string rungs = ReadRungs(f.Image1->Picture.Image());
+    ASSERT_EQ(rungs.size(), 16u) << rungs;
+    const std::string bases = "ACGT";
+    std::string date;
+    for (size_t k = 0; k < rungs.size(); k += 2)
+        date += char('0' + 4 * int(bases.find(rungs[k])) + int(bases.find(rungs[k + 1])));
+    EXPECT_EQ(date, f.riddle().expected.at(0)) << rungs;
 }

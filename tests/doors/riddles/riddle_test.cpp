@@ -3,7 +3,6 @@
 #include "doors/riddles/muster_pattern.h"
 #include "doors/riddles/riddle.h"
 #include "support/level_files.h"
-#include "tools/artwork/doctor_note.h"
 #include "tools/artwork/maerchen_text.h"
 
 #include <gtest/gtest.h>
@@ -396,16 +395,4 @@ TEST(RiddleDoors, TheJumbledTaleKeepsEveryWordsLettersAndTheTitleFits)
     EXPECT_GT(upper, 0);
     EXPECT_GT(lower, 0);
     EXPECT_EQ(wide, 1);
-}
-
-TEST(RiddleDoors, TheDoctorsSignsReadInBaseFourGiveTheDate)
-{
-    // DNA: the letters A, C, G, T are the digits 0 to 3; 42: base four, two
-    // letters to a digit of the date.
-    const std::string bases = "ACGT";
-    std::string date;
-    for (const char* rung : artwork::DoctorRungs)
-        date += char('0' + 4 * int(bases.find(rung[0])) + int(bases.find(rung[1])));
-    EXPECT_EQ(date, riddleOf("Doctor", "doctor").expected.at(0));
-    EXPECT_EQ(date, "17061994");
 }

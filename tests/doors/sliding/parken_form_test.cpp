@@ -11,13 +11,17 @@ using namespace testing_support;
 
 namespace {
 
-QPoint centreOf(const Tvehicle& v) { return {v.rect.Left + v.width / 2, v.rect.Top + v.height / 2}; }
+QPoint centreOf(const TfrmParken& f, const Tvehicle& v)
+{
+    const TPoint p = f.geometry().centre(v);
+    return {p.X, p.Y};
+}
 
 // Where the pointer goes for the vehicle's top-left cell to be (col, row).
 QPoint pointFor(const TfrmParken& f, const Tvehicle& v, int col, int row)
 {
-    const TCase& c = f.game().current;
-    return {c.x0 + (col - 1) * c.cell + v.width / 2, c.y0 + (row - 1) * c.cell + v.height / 2};
+    const TRect r = f.geometry().rect(v);
+    return {f.geometry().board.left(col) + r.Width() / 2, f.geometry().board.top(row) + r.Height() / 2};
 }
 
 // The screen image of a paint box, to compare whole pictures.
@@ -29,9 +33,10 @@ QImage screenOf(TPaintBox* box) { return box->Screen().Image().copy(); }
 void drag(TfrmParken& f, int n, int col, int row)
 {
     const Tvehicle& v = f.game().current.vehicle(n);
-    const QPoint grip(v.rect.Left + 10, v.rect.Top + 10);
+    const TRect r = f.geometry().rect(v);
+    const QPoint grip(r.Left + 10, r.Top + 10);
     Press(f.PB1, grip.x(), grip.y());
-    QPoint p = centreOf(v);
+    QPoint p = centreOf(f, v);
     const QPoint to = pointFor(f, v, col, row);
     while (p != to) {
         const int dx = std::clamp(to.x() - p.x(), -10, 10), dy = std::clamp(to.y() - p.y(), -10, 10);
@@ -103,6 +108,7 @@ TEST(TfrmParken, DrawsTheFrameTheCellsAndTheVehicles)
 
     const TCanvas& s = f.PB1->Canvas();
     const TCase& c = f.game().current;
+    const ParkGeometry& g = f.geometry();
     // The empty cell (1, 4) in the panel colour, with white gaps around it.
     EXPECT_EQ(s.Pixel(5, 245), clPanel);
     EXPECT_EQ(s.Pixel(80, 320), clPanel);
@@ -110,24 +116,22 @@ TEST(TfrmParken, DrawsTheFrameTheCellsAndTheVehicles)
     EXPECT_EQ(s.Pixel(20, 243), clWhite);
     // The red car: a rounded rectangle with a black outline, red inside, its
     // corners in the panel colour.
-    const TRect r = c.vehicle(8).rect;
+    const TRect r = g.rect(c.vehicle(8));
     EXPECT_EQ(s.Pixel(r.Left + 78, r.Top + 38), clRed);
     EXPECT_EQ(s.Pixel(r.Left, r.Top + 38), clBlack);
     EXPECT_EQ(s.Pixel(r.Left + 78, r.Top), clBlack);
     EXPECT_EQ(s.Pixel(r.Left, r.Top), clPanel);
     // A maroon-free, named colour: the light purple car 7 standing in column 3.
-    const TRect p = c.vehicle(7).rect;
+    const TRect p = g.rect(c.vehicle(7));
     EXPECT_EQ(s.Pixel(p.Left + 38, p.Top + 118), RGB(201, 169, 191));
 }
 
 TEST(TfrmParken, PictureOfAVehicle)
 {
     Tvehicle v;
-    v.width = 156;
-    v.height = 76;
     v.colour = RGB(84, 207, 142);
     TBitmap pic;
-    TfrmParken::makeimage(v, pic);
+    TfrmParken::makeimage(v, 156, 76, pic);
     ASSERT_EQ(pic.Width(), 156);
     ASSERT_EQ(pic.Height(), 76);
     EXPECT_EQ(pic.Canvas.Pixel(78, 1), v.colour);
@@ -145,8 +149,9 @@ TEST(TfrmParken, PickingUpPutsThePointerOnTheVehiclesCentre)
 {
     TfrmParken f(nullptr);
     ShowActive(&f);
+    const TRect r = f.geometry().rect(f.game().current.vehicle(8));
     const Tvehicle& v = f.game().current.vehicle(8);
-    Press(f.PB1, v.rect.Left + 3, v.rect.Top + 70);
+    Press(f.PB1, r.Left + 3, r.Top + 70);
     EXPECT_TRUE(f.game().dragging);
     const TPoint pointer = f.PB1->CursorPos();
     EXPECT_EQ(pointer.X, 323);
@@ -183,8 +188,9 @@ TEST(TfrmParken, WhereThePointerCannotBeMovedAPressAnywhereOnACarDragsItCellByCe
         ShowActive(&f);
         StuckPointer pointer;
         const Tvehicle& v = f.game().current.vehicle(k.n);
-        const int col = v.col, row = v.row, cell = f.game().current.cell;
-        QPoint p(v.rect.Left + k.gripX, v.rect.Top + k.gripY);
+        const int col = v.col, row = v.row, cell = f.geometry().cell;
+        const TRect r = f.geometry().rect(v);
+        QPoint p(r.Left + k.gripX, r.Top + k.gripY);
         pointer.at = f.PB1->mapToGlobal(p);
         Press(f.PB1, p.x(), p.y());
         ASSERT_TRUE(f.game().dragging);
@@ -206,8 +212,8 @@ TEST(TfrmParken, OtherButtonsAndEmptyCellsStartNothing)
     Settle();
     const QImage before = screenOf(f.PB1);
     const std::pair<Qt::MouseButton, QPoint> presses[] = {
-        {Qt::RightButton, centreOf(f.game().current.vehicle(3))},
-        {Qt::MiddleButton, centreOf(f.game().current.vehicle(3))},
+        {Qt::RightButton, centreOf(f, f.game().current.vehicle(3))},
+        {Qt::MiddleButton, centreOf(f, f.game().current.vehicle(3))},
         {Qt::LeftButton, QPoint(40, 285)}, // the empty cell (1, 4)
     };
     for (const auto& [button, at] : presses) {
@@ -237,7 +243,7 @@ TEST(TfrmParken, DraggingRedrawsEveryCellPassedOver)
     };
     for (const Step& k : steps) {
         const Tvehicle& v = f.game().current.vehicle(k.n);
-        Press(f.PB1, centreOf(v).x(), centreOf(v).y());
+        Press(f.PB1, centreOf(f, v).x(), centreOf(f, v).y());
         const QPoint to = pointFor(f, v, k.col, k.row);
         Move(f.PB1, to.x(), to.y());
         Release(f.PB1, to.x(), to.y());
@@ -257,17 +263,34 @@ TEST(TfrmParken, DraggingStopsInFrontOfAnotherVehicle)
     // The purple car (6) at (3, 2): a drag far to the left ends at column 2,
     // beside the pink one; a drag right is blocked at once by car 10.
     const Tvehicle& v = f.game().current.vehicle(6);
-    Press(f.PB1, centreOf(v).x(), centreOf(v).y());
-    Move(f.PB1, 40, centreOf(v).y());
+    Press(f.PB1, centreOf(f, v).x(), centreOf(f, v).y());
+    Move(f.PB1, 40, centreOf(f, v).y());
     EXPECT_EQ(v.col, 2);
     EXPECT_TRUE(f.game().blockedLow);
-    Move(f.PB1, 460, centreOf(v).y());
+    Move(f.PB1, 460, centreOf(f, v).y());
     EXPECT_EQ(v.col, 3);
     EXPECT_TRUE(f.game().blockedHigh);
     const QImage stepped = screenOf(f.PB1);
     f.IPaint();
     EXPECT_EQ(stepped, screenOf(f.PB1));
-    Release(f.PB1, 460, centreOf(v).y());
+    Release(f.PB1, 460, centreOf(f, v).y());
+    EXPECT_FALSE(f.game().dragging);
+}
+
+TEST(TfrmParken, OnlyTheLeftButtonLetsAVehicleGo)
+{
+    TfrmParken f(nullptr);
+    f.show();
+    Settle();
+    const Tvehicle& v = f.game().current.vehicle(3);
+    const QPoint at = centreOf(f, v);
+    Press(f.PB1, at.x(), at.y());
+    ASSERT_TRUE(f.game().dragging);
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        Release(f.PB1, at.x(), at.y(), b);
+        EXPECT_TRUE(f.game().dragging);
+    }
+    Release(f.PB1, at.x(), at.y());
     EXPECT_FALSE(f.game().dragging);
 }
 
@@ -302,7 +325,7 @@ TEST(TfrmParken, PlaysLehrling6ToTheEndWithTheMouse)
             ASSERT_EQ(v.col, m.col);
             ASSERT_EQ(v.row, m.row);
             wonBeforeRelease = f.ModalResult() == mrOk;
-            Release(f.PB1, centreOf(v).x(), centreOf(v).y());
+            Release(f.PB1, centreOf(f, v).x(), centreOf(f, v).y());
             Settle();
         }
     });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 using namespace doors;
 using parken_test::CarMove;
@@ -20,16 +21,18 @@ const LevelText& levelText()
 
 const TCaseList& storedCases()
 {
-    static const TCaseList cases = ParseCases(levelText().lines());
+    static const TCaseList cases = ParseCases(levelText());
     return cases;
 }
 
-// A game on the first case of a level text, in a paint box of 480 pixels.
+TCaseList casesOf(std::vector<std::string> lines) { return ParseCases(LevelText("Parkhaus", std::move(lines))); }
+
+// A game on the first case of a level text.
 Parken gameOf(std::vector<std::string> lines)
 {
     Parken g;
-    g.cases = ParseCases(lines);
-    g.load(1, 480);
+    g.parse(LevelText("Parkhaus", std::move(lines)));
+    g.load(1);
     return g;
 }
 
@@ -37,18 +40,45 @@ Parken storedGame(int n)
 {
     Parken g;
     g.cases = storedCases();
-    g.load(n, 480);
+    g.load(n);
     return g;
 }
 
-ui::TPoint centre(const Tvehicle& v) { return {v.rect.Left + v.width / 2, v.rect.Top + v.height / 2}; }
+// The car park in the door's paint box of 480 pixels.
+const ParkGeometry kBox = ParkGeometry::ForWidth(480);
+
+ui::TPoint centre(const Tvehicle& v) { return kBox.centre(v); }
 
 // Where the pointer goes for vehicle v's top-left cell to be (col, row).
-ui::TPoint pointFor(const Parken& g, const Tvehicle& v, int col, int row)
+ui::TPoint pointFor(const Tvehicle& v, int col, int row)
 {
-    const TCase& c = g.current;
-    return {c.x0 + (col - 1) * c.cell + v.width / 2, c.y0 + (row - 1) * c.cell + v.height / 2};
+    const ui::TRect r = kBox.rect(v);
+    return {kBox.board.left(col) + r.Width() / 2, kBox.board.top(row) + r.Height() / 2};
 }
+
+// The mouse on the car park as the window handles it: a press picks up the
+// vehicle under it and takes the pointer to its centre; each move of the
+// pointer that counts asks the vehicle for a cell.
+struct Hand {
+    explicit Hand(Parken& game) : g(game) {}
+
+    Parken& g;
+    ParkPointer pointer;
+
+    bool press(ui::TPoint at)
+    {
+        if (!g.pickUp(kBox.vehicleAt(g.current, at.X, at.Y)))
+            return false;
+        pointer.grab(kBox.centre(g.current.vehicle(g.selected)));
+        return true;
+    }
+    void moveTo(ui::TPoint to, const Parken::Stepped& stepped = {})
+    {
+        int col = 0, row = 0;
+        if (pointer.moveTo(kBox, g.current.vehicle(g.selected), to.X, to.Y, col, row))
+            g.dragTo(col, row, stepped);
+    }
+};
 
 // The board as text, row by row: '.' empty, vehicle numbers as 1..9, a..g.
 std::string boardText(const TCase& c)
@@ -89,12 +119,12 @@ void play(Parken& g, const std::vector<CarMove>& moves)
 {
     for (const CarMove& m : moves) {
         const Tvehicle& v = g.current.vehicle(m.vehicle);
-        const ui::TPoint from = centre(v), to = pointFor(g, v, m.col, m.row);
-        ASSERT_TRUE(g.pickUp(ui::mbLeft, from.X, from.Y));
-        g.dragTo(to.X, to.Y, {});
+        Hand hand{g};
+        ASSERT_TRUE(hand.press(centre(v)));
+        hand.moveTo(pointFor(v, m.col, m.row));
         ASSERT_EQ(v.col, m.col) << "vehicle " << m.vehicle;
         ASSERT_EQ(v.row, m.row) << "vehicle " << m.vehicle;
-        g.release(ui::mbLeft);
+        g.release();
     }
 }
 
@@ -105,27 +135,42 @@ const int groupSizes[] = {8, 10, 10, 10, 10};
 
 // --- The level text ---------------------------------------------------------
 
-TEST(Parken, FieldsEndAtCommasBlanksAndTabs)
+TEST(Parken, ACaseWhoseLineGivesNoNumberIsDroppedAndTheReasonNamesTheLine)
 {
-    const std::map<std::string, std::vector<std::string>> cases = {
-        {"1,1,r,2,ltgreen", {"1", "1", "r", "2", "ltgreen"}},
-        {"  4, 3 ,r\t2 red,r", {"4", "3", "r", "2", "red", "r"}},
-        {"1,,d", {"1", "", "d"}},
-        {"1,2,", {"1", "2"}},
-        {"CASE Anfänger-1", {"CASE", "Anfänger-1"}},
-        {"\tcase,Lehrling-6", {"case", "Lehrling-6"}},
+    // Column, row and length must be numbers; the direction, colour and exit
+    // are read by their letters.
+    struct Case {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"x,1,r,2,blue", "Zeile 4: erwartet eine Zahl im 1. Feld, gefunden \"x,1,r,2,blue\""},
+        {"1,,r,2,blue", "Zeile 4: erwartet eine Zahl im 2. Feld"},
+        {"1,1,r,2.5,blue", "Zeile 4: erwartet eine Zahl im 4. Feld"},
+        {"1,1,r", "Zeile 4: erwartet eine Zahl im 4. Feld"},
+        {"7,1,r,2,blue", "Zeile 4: erwartet ein Fahrzeug auf freien Feldern des Parkhauses"},
+        {"1,6,d,2,blue", "Zeile 4: erwartet ein Fahrzeug auf freien Feldern des Parkhauses"},
     };
-    for (const auto& [line, fields] : cases)
-        EXPECT_EQ(ReadFields(line), fields) << line;
-}
-
-TEST(Parken, ABadNumberReadsAsMinus999)
-{
-    const std::map<std::string, int> cases = {{"12", 12},        {"-3", -3},         {"+4", 4},     {"007", 7},
-                                              {"x", -999},       {"", -999},         {"3a", -999},  {"-", -999},
-                                              {"2.5", -999},     {"99999999999", -999}};
-    for (const auto& [field, value] : cases)
-        EXPECT_EQ(FieldNumber(field), value) << field;
+    for (const Case& k : cases) {
+        Parken g;
+        g.parse(LevelText("Parkhaus", {"CASE Gut-1", "1,3,r,2,red,r", "CASE Schlecht", k.line, "CASE Gut-2",
+                                       "2,3,r,2,red,r"}));
+        ASSERT_EQ(g.cases.size(), 2u) << k.line;
+        EXPECT_EQ(g.cases[1].name, "Gut-2") << k.line;
+        ASSERT_EQ(g.dropped.size(), 1u) << k.line;
+        EXPECT_EQ(g.dropped[0].substr(0, 21), "Parkhaus: Leveltext, ") << k.line;
+        EXPECT_NE(g.dropped[0].find(k.reason), std::string::npos) << g.dropped[0];
+    }
+    // A case that is asked for but was dropped is an error that says why.
+    Parken g;
+    g.parse(LevelText("Parkhaus", {"CASE Schlecht", "1,x,r,2,red,r"}));
+    try {
+        g.load(1);
+        ADD_FAILURE() << "loaded a dropped case";
+    } catch (const LevelTextError& e) {
+        EXPECT_EQ(std::string(e.what()), "Parkhaus: Leveltext: erwartet den Fall 1, es gibt aber nur 0 (verworfen: "
+                                         "Parkhaus: Leveltext, Zeile 2: erwartet eine Zahl im 2. Feld, gefunden "
+                                         "\"1,x,r,2,red,r\")");
+    }
 }
 
 TEST(Parken, ColoursByNameAndMaroonForTheRest)
@@ -157,7 +202,7 @@ TEST(Parken, ColoursByNameAndMaroonForTheRest)
 
 TEST(Parken, ParsesCasesVehiclesTargetAndExit)
 {
-    const TCaseList cases = ParseCases({
+    const TCaseList cases = casesOf({
         "; a comment line",
         "1,1,r,2,blue", // before the first case: ignored
         "",
@@ -229,7 +274,7 @@ TEST(Parken, ACaseThatCannotBePlacedIsDroppedWhole)
         lines.insert(lines.end(), k.vehicles.begin(), k.vehicles.end());
         lines.push_back("CASE Gut-2");
         lines.push_back("2,3,r,2,red,r");
-        const TCaseList cases = ParseCases(lines);
+        const TCaseList cases = casesOf(lines);
         ASSERT_EQ(cases.size(), 2u) << k.why;
         EXPECT_EQ(cases[0].name, "Gut-1") << k.why;
         EXPECT_EQ(cases[1].name, "Gut-2") << k.why;
@@ -245,10 +290,13 @@ TEST(Parken, ACaseOfMoreThan16VehiclesIsDropped)
             if (lines.size() <= 17)
                 lines.push_back(std::to_string(col) + "," + std::to_string(r) + ",r,2,blue");
     ASSERT_EQ(lines.size(), 18u);
-    EXPECT_TRUE(ParseCases(lines).empty());
+    std::vector<std::string> dropped;
+    EXPECT_TRUE(ParseCases(LevelText("Parkhaus", lines), &dropped).empty());
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_NE(dropped[0].find("Zeile 18: erwartet höchstens 16 Fahrzeuge im Fall"), std::string::npos) << dropped[0];
     lines.pop_back();
-    ASSERT_EQ(ParseCases(lines).size(), 1u);
-    EXPECT_EQ(ParseCases(lines)[0].count, 16);
+    ASSERT_EQ(casesOf(lines).size(), 1u);
+    EXPECT_EQ(casesOf(lines)[0].count, 16);
 }
 
 TEST(Parken, TheStoredTextHolds48NamedCases)
@@ -312,25 +360,27 @@ TEST(Parken, SelectorsGroupTheCasesAndName24)
     EXPECT_EQ(GroupEntries(cases, "Anfänger")[0], "01 Anfänger-1");
     EXPECT_EQ(EntryCase("01 Anfänger-1"), 1);
     // A name without "-" is a group of its own.
-    const TCaseList loose = ParseCases({"CASE Frei", "1,3,r,2,red,r", "CASE A-1", "1,3,r,2,red,r"});
+    const TCaseList loose = casesOf({"CASE Frei", "1,3,r,2,red,r", "CASE A-1", "1,3,r,2,red,r"});
     EXPECT_EQ(CaseGroups(loose), (std::vector<std::string>{"Frei", "A"}));
     EXPECT_EQ(GroupEntries(loose, "Frei"), (std::vector<std::string>{"01 Frei"}));
 }
 
 // --- Placing ----------------------------------------------------------------
 
-TEST(Parken, LoadingSetsTheGeometryAndTheRects)
+TEST(Parken, TheGeometryOfThePaintBoxAndTheVehiclesRects)
 {
+    EXPECT_EQ(kBox.cell, 80);
+    EXPECT_EQ(kBox.gap, 4);
+    EXPECT_EQ(kBox.inner, 76);
+    EXPECT_EQ(kBox.board.x0, 5);
+    EXPECT_EQ(kBox.board.y0, 5);
+    EXPECT_EQ(kBox.cellArea(1, 4), ui::Bounds(5, 245, 76, 76));
     Parken g = storedGame(24);
     const TCase& c = g.current;
-    EXPECT_EQ(c.cell, 80);
-    EXPECT_EQ(c.gap, 4);
-    EXPECT_EQ(c.inner, 76);
-    EXPECT_EQ(c.x0, 5);
-    EXPECT_EQ(c.y0, 5);
-    EXPECT_EQ(c.vehicle(8).rect, ui::Bounds(245, 165, 156, 76));
-    EXPECT_EQ(c.vehicle(7).rect, ui::Bounds(165, 165, 76, 236));
-    EXPECT_EQ(c.vehicle(9).rect, ui::Bounds(245, 245, 236, 76));
+    EXPECT_EQ(kBox.rect(c.vehicle(8)), ui::Bounds(245, 165, 156, 76));
+    EXPECT_EQ(kBox.rect(c.vehicle(7)), ui::Bounds(165, 165, 76, 236));
+    EXPECT_EQ(kBox.rect(c.vehicle(9)), ui::Bounds(245, 245, 236, 76));
+    EXPECT_EQ(kBox.centre(c.vehicle(8)), ui::Point(323, 203));
     EXPECT_FALSE(c.solved);
     EXPECT_EQ(g.caseNumber, 24);
     EXPECT_THROW(storedGame(49), LevelTextError);
@@ -365,7 +415,7 @@ TEST(Parken, PlacingFailsOffTheBoardAndOnAnotherVehicle)
     c.board[1][6] = c.board[2][6] = 0;
     v.col = 5;
     EXPECT_TRUE(c.place(3, false));
-    EXPECT_EQ(v.rect, ui::Bounds(325, 405, 156, 76));
+    EXPECT_EQ(kBox.rect(v), ui::Bounds(325, 405, 156, 76));
     EXPECT_EQ(c.board[5][6], 3);
     EXPECT_EQ(c.board[6][6], 3);
     // A vehicle that has left cannot be placed.
@@ -385,7 +435,7 @@ TEST(Parken, OnlyThePlacingWithTheWinTestSolves)
     EXPECT_TRUE(c.place(1, true));
     EXPECT_TRUE(c.solved);
     // Loading the case again starts it afresh.
-    g.load(1, 480);
+    g.load(1);
     EXPECT_FALSE(g.current.solved);
     EXPECT_EQ(g.current.vehicle(1).col, 1);
 }
@@ -394,10 +444,10 @@ TEST(Parken, FrameAndExitSignAroundThePaintBox)
 {
     const ui::TRect box = ui::Rect(248, 64, 728, 544);
     Parken g = storedGame(24);
-    const ParkFrame f = FrameAround(g.current, box);
+    const ParkFrame f = FrameAround(kBox, box);
     EXPECT_EQ(f.outer, ui::Rect(239, 55, 739, 555));
     EXPECT_EQ(f.inner, ui::Rect(243, 59, 735, 551));
-    EXPECT_EQ(ExitSign(g.current, box), ui::Rect(728, 229, 804, 305));
+    EXPECT_EQ(ExitSign(g.current, kBox, box), ui::Rect(728, 229, 804, 305));
 
     struct Case {
         const char* line;
@@ -410,28 +460,76 @@ TEST(Parken, FrameAndExitSignAroundThePaintBox)
     };
     for (const Case& k : cases) {
         Parken s = gameOf({"CASE S", k.line});
-        EXPECT_EQ(ExitSign(s.current, box), k.sign) << k.line;
+        EXPECT_EQ(ExitSign(s.current, kBox, box), k.sign) << k.line;
     }
 }
 
 // --- Dragging ---------------------------------------------------------------
 
-TEST(Parken, OnlyTheLeftButtonOnAVehiclePicksItUp)
+TEST(Parken, APressOnAVehiclePicksItUpAndThePointerGoesToItsCentre)
 {
     Parken g = storedGame(24);
-    const Tvehicle& target = g.current.vehicle(8);
-    EXPECT_FALSE(g.pickUp(ui::mbRight, 300, 200));
-    EXPECT_FALSE(g.pickUp(ui::mbMiddle, 300, 200));
+    EXPECT_EQ(kBox.vehicleAt(g.current, 20, 260), 0);  // the empty cell (1, 4)
+    EXPECT_EQ(kBox.vehicleAt(g.current, 243, 200), 0); // the gap left of the target
+    EXPECT_FALSE(g.pickUp(0));
     EXPECT_FALSE(g.dragging);
-    EXPECT_FALSE(g.pickUp(ui::mbLeft, 20, 260)); // the empty cell (1, 4)
-    EXPECT_FALSE(g.pickUp(ui::mbLeft, 243, 200)); // the gap left of the target
-    EXPECT_FALSE(g.dragging);
-    // Anywhere on it: the last position becomes its centre.
-    EXPECT_TRUE(g.pickUp(ui::mbLeft, 250, 170));
+    // Anywhere on it: the pointer goes to its centre.
+    Hand hand{g};
+    EXPECT_TRUE(hand.press({250, 170}));
     EXPECT_TRUE(g.dragging);
     EXPECT_EQ(g.selected, 8);
-    EXPECT_EQ(g.last, centre(target));
-    EXPECT_EQ(g.last, ui::Point(323, 203));
+    EXPECT_EQ(hand.pointer.last, ui::Point(323, 203));
+    EXPECT_EQ(hand.pointer.offset, ui::Point(0, 0));
+    // A vehicle that has left is not picked up.
+    g.release();
+    g.current.vehicle(8).active = false;
+    EXPECT_EQ(kBox.vehicleAt(g.current, 250, 170), 0);
+    EXPECT_FALSE(g.pickUp(8));
+}
+
+TEST(Parken, ThePointerAsksForACellFromThePaintBoxsCorner)
+{
+    // The red car (2 cells across, 156 x 76 pixels) and the light purple one
+    // (3 cells upright, 76 x 236): the cell its centre would be over,
+    // counted from the paint box's corner and dividing towards zero.
+    const TCase& c = storedGame(24).current;
+    struct Case {
+        int n, x, y, col, row;
+    } cases[] = {
+        {8, 323, 203, 4, 3}, {8, 78, 38, 1, 1},  {8, -3, 38, 0, 1},  {8, -83, 38, 0, 0},
+        {8, 0, 0, 1, 1},     {8, 557, 38, 6, 1}, {8, 558, 38, 0, 0}, {8, 78, 517, 1, 6},
+        {8, 78, 518, 0, 0},  {7, 38, 118, 1, 1}, {7, 37, 117, 1, 1},
+    };
+    for (const Case& k : cases) {
+        int col = -1, row = -1;
+        kBox.targetCell(c.vehicle(k.n), k.x, k.y, col, row);
+        EXPECT_EQ(col, k.col) << k.n << " at " << k.x << "," << k.y;
+        EXPECT_EQ(row, k.row) << k.n << " at " << k.x << "," << k.y;
+    }
+}
+
+TEST(Parken, AMoveCountsFromSixPixelsAndFromWhereThePointerReallyIs)
+{
+    const Tvehicle& v = storedGame(24).current.vehicle(3); // dark grey, (1, 6), centre (83, 443)
+    ParkPointer p;
+    p.grab(kBox.centre(v));
+    int col = 0, row = 0;
+    EXPECT_FALSE(p.moveTo(kBox, v, 88, 448, col, row)) << "5 pixels along both axes";
+    EXPECT_TRUE(p.moveTo(kBox, v, 89, 443, col, row));
+    EXPECT_EQ(p.last, ui::Point(89, 443));
+    EXPECT_EQ(col, 1);
+    EXPECT_TRUE(p.moveTo(kBox, v, 89, 437, col, row));
+    // The pointer could not be taken to the centre: it stayed where the car
+    // was pressed, 70 left of it, and the drag measures from there.
+    p.grab(kBox.centre(v));
+    p.grabbedAt({13, 443});
+    EXPECT_EQ(p.offset, ui::Point(70, 0));
+    EXPECT_EQ(p.last, ui::Point(13, 443));
+    EXPECT_TRUE(p.moveTo(kBox, v, 13 + 40, 443, col, row));
+    EXPECT_EQ(col, 1);
+    EXPECT_TRUE(p.moveTo(kBox, v, 13 + 80, 443, col, row));
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 6);
 }
 
 TEST(Parken, AVehicleMovesOnlyAlongItsDirection)
@@ -452,11 +550,13 @@ TEST(Parken, AVehicleMovesOnlyAlongItsDirection)
         {"past the board's left edge", 3, -400, 0},
     };
     for (const Case& k : cases) {
-        g.load(24, 480);
+        g.load(24);
         const Tvehicle& v = g.current.vehicle(k.n);
-        ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
+        Hand hand{g};
+        ASSERT_TRUE(hand.press(centre(v)));
         int steps = 0;
-        g.dragTo(g.last.X + k.dx, g.last.Y + k.dy, [&](const Tvehicle&, int) { ++steps; });
+        const ui::TPoint from = hand.pointer.last;
+        hand.moveTo({from.X + k.dx, from.Y + k.dy}, [&](const Tvehicle&, int) { ++steps; });
         EXPECT_EQ(steps, 0) << k.why;
         EXPECT_EQ(boardText(g.current), before) << k.why;
     }
@@ -466,14 +566,14 @@ TEST(Parken, AStepOfManyCellsGoesOneCellAtATime)
 {
     Parken g = storedGame(24);
     const Tvehicle& v = g.current.vehicle(3); // dark grey, (1, 6)
-    ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
+    Hand hand{g};
+    ASSERT_TRUE(hand.press(centre(v)));
     std::vector<int> cols, directions;
     std::vector<ui::TRect> rects;
-    const ui::TPoint to = pointFor(g, v, 4, 6);
-    g.dragTo(to.X, to.Y, [&](const Tvehicle& w, int d) {
+    hand.moveTo(pointFor(v, 4, 6), [&](const Tvehicle& w, int d) {
         cols.push_back(w.col);
         directions.push_back(d);
-        rects.push_back(w.rect);
+        rects.push_back(kBox.rect(w));
     });
     EXPECT_EQ(cols, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(directions, (std::vector<int>{pdRight, pdRight, pdRight}));
@@ -481,8 +581,7 @@ TEST(Parken, AStepOfManyCellsGoesOneCellAtATime)
     EXPECT_EQ(g.stepDirection, pdRight);
     EXPECT_EQ(boardText(g.current), "1155ab/2.66ab/24788b/.47999/..7.../...33.");
     // And back by one cell.
-    const ui::TPoint back = pointFor(g, v, 3, 6);
-    g.dragTo(back.X, back.Y, {});
+    hand.moveTo(pointFor(v, 3, 6));
     EXPECT_EQ(v.col, 3);
     EXPECT_EQ(g.stepDirection, pdLeft);
     expectBoardMatchesVehicles(g.current);
@@ -508,9 +607,9 @@ TEST(Parken, AVehicleNeverPassesThroughAnother)
     for (const Case& k : cases) {
         Parken g = gameOf(lines);
         const Tvehicle& v = g.current.vehicle(k.n);
-        ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y)) << k.why;
-        const ui::TPoint to = pointFor(g, v, k.col, k.row);
-        g.dragTo(to.X, to.Y, {});
+        Hand hand{g};
+        ASSERT_TRUE(hand.press(centre(v))) << k.why;
+        hand.moveTo(pointFor(v, k.col, k.row));
         EXPECT_EQ(v.col, k.endCol) << k.why;
         EXPECT_EQ(v.row, k.endRow) << k.why;
         EXPECT_EQ(g.blockedLow, k.blockedLow) << k.why;
@@ -524,11 +623,9 @@ TEST(Parken, ABlockedDirectionStaysRefusedUntilAStepBack)
     // Car 1 at (2, 1) between a free cell and car 2.
     Parken g = gameOf({"CASE Block", "2,1,r,2,blue", "4,1,d,2,lime", "1,3,r,2,red,r"});
     const Tvehicle& v = g.current.vehicle(1);
-    ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
-    auto dragToCol = [&](int col) {
-        const ui::TPoint p = pointFor(g, v, col, 1);
-        g.dragTo(p.X, p.Y, {});
-    };
+    Hand hand{g};
+    ASSERT_TRUE(hand.press(centre(v)));
+    auto dragToCol = [&](int col) { hand.moveTo(pointFor(v, col, 1)); };
     dragToCol(3);
     EXPECT_EQ(v.col, 2);
     EXPECT_TRUE(g.blockedHigh);
@@ -548,7 +645,7 @@ TEST(Parken, ABlockedDirectionStaysRefusedUntilAStepBack)
     dragToCol(5);
     EXPECT_EQ(v.col, 5);
     // A new drag starts with neither direction blocked.
-    g.release(ui::mbLeft);
+    g.release();
     EXPECT_FALSE(g.blockedLow || g.blockedHigh || g.dragging);
 }
 
@@ -556,18 +653,17 @@ TEST(Parken, TheTargetAtItsExitSolvesDuringTheDrag)
 {
     Parken g = gameOf({"CASE Frei", "2,3,r,2,red,r", "1,1,d,2,blue"});
     const Tvehicle& v = g.current.vehicle(1);
-    ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
-    const ui::TPoint p = pointFor(g, v, 4, 3);
-    g.dragTo(p.X, p.Y, {});
+    Hand hand{g};
+    ASSERT_TRUE(hand.press(centre(v)));
+    hand.moveTo(pointFor(v, 4, 3));
     EXPECT_EQ(g.status(), DoorStatus::Playing);
-    const ui::TPoint q = pointFor(g, v, 6, 3); // beyond: as far as it goes
-    g.dragTo(q.X, q.Y, {});
+    hand.moveTo(pointFor(v, 6, 3)); // beyond: as far as it goes
     EXPECT_EQ(v.col, 5);
     EXPECT_EQ(g.status(), DoorStatus::Won);
     EXPECT_TRUE(g.dragging); // still held
     // A solved case takes no more input.
-    g.release(ui::mbLeft);
-    EXPECT_FALSE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
+    g.release();
+    EXPECT_FALSE(hand.press(centre(v)));
 }
 
 TEST(Parken, AnotherVehicleLeavesAtTheExitWhenItPointsThere)
@@ -584,19 +680,19 @@ TEST(Parken, AnotherVehicleLeavesAtTheExitWhenItPointsThere)
     for (const Case& k : cases) {
         Parken g = gameOf({"CASE Vorne", "1,3,r,2,red,r", k.line});
         const Tvehicle& v = g.current.vehicle(2);
-        ASSERT_TRUE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
-        const ui::TPoint p = pointFor(g, v, 5, 3);
-        g.dragTo(p.X, p.Y, {});
-        EXPECT_FALSE(g.release(ui::mbRight)) << k.why; // not the left button
+        Hand hand{g};
+        ASSERT_TRUE(hand.press(centre(v)));
+        hand.moveTo(pointFor(v, 5, 3));
         EXPECT_TRUE(g.dragging) << k.why;
-        EXPECT_EQ(g.release(ui::mbLeft), k.leaves) << k.why;
+        EXPECT_EQ(g.release(), k.leaves) << k.why;
         EXPECT_EQ(v.active, !k.leaves) << k.why;
         EXPECT_FALSE(g.dragging) << k.why;
         if (!k.leaves)
             continue;
         EXPECT_EQ(boardText(g.current), "....../....../11..../....../....../......");
         // Gone: it cannot be picked up, and the target drives out.
-        EXPECT_FALSE(g.pickUp(ui::mbLeft, centre(v).X, centre(v).Y));
+        EXPECT_FALSE(hand.press(centre(v)));
+        EXPECT_FALSE(g.pickUp(2));
         play(g, {{1, 5, 3}});
         EXPECT_EQ(g.status(), DoorStatus::Won);
     }
@@ -629,11 +725,11 @@ TEST(Parken, TheSolverFindsTheKnownShortestSolutions)
     EXPECT_EQ(solve(storedCases()[0]).moves.size(), 4u);   // Anfänger-1
     EXPECT_EQ(solve(storedCases()[23]).moves.size(), 21u); // Lehrling-6
     // One move slides a car any number of cells.
-    const TCaseList one = ParseCases({"CASE Weit", "1,3,r,2,red,r", "3,2,d,2,blue", "4,2,d,3,lime"});
+    const TCaseList one = casesOf({"CASE Weit", "1,3,r,2,red,r", "3,2,d,2,blue", "4,2,d,3,lime"});
     const auto s = solve(one[0]);
     EXPECT_EQ(s.moves.size(), 3u);
     // A case with no way out is found to be one.
-    const TCaseList stuck = ParseCases({"CASE Zu", "1,3,r,2,red,r", "4,1,d,3,blue", "4,4,d,3,lime"});
+    const TCaseList stuck = casesOf({"CASE Zu", "1,3,r,2,red,r", "4,1,d,3,blue", "4,4,d,3,lime"});
     EXPECT_FALSE(solve(stuck[0]).solved);
 }
 
@@ -647,7 +743,7 @@ TEST(Parken, EveryStoredCaseIsSolvableAndHarderByGroup)
         // The solution plays through the mouse rules to the end.
         Parken g;
         g.cases = {c};
-        g.load(1, 480);
+        g.load(1);
         play(g, s.moves);
         EXPECT_EQ(g.status(), DoorStatus::Won) << c.name;
         expectBoardMatchesVehicles(g.current);

@@ -1,6 +1,7 @@
 // The "Weihnachten" dialog: its window, the pieces as drawn, dragging with
 // the mouse, the labels, and the picture put together.
 #include "doors/sliding/schiebebild_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -13,10 +14,7 @@ using namespace testing_support;
 
 namespace {
 
-class SchiebebildDialog : public ::testing::Test {
-protected:
-    SchiebebildDialog() { SetRandSeed(2014); }
-};
+using SchiebebildDialog = DoorTest;
 
 QPoint middle(int s) { return {(Schiebebild::columnOf(s) - 1) * 80 + 40, (Schiebebild::rowOf(s) - 1) * 80 + 40}; }
 

@@ -6,9 +6,6 @@
 #include <set>
 
 using namespace doors;
-using ui::mbLeft;
-using ui::mbMiddle;
-using ui::mbRight;
 
 namespace {
 
@@ -81,30 +78,15 @@ TEST(Schiebebild, MixingDealsTheListColumnByColumn)
     EXPECT_EQ(g.places[8][6], list[48]);
 }
 
-TEST(Schiebebild, OnlyTheLeftButtonPicksUpAPiece)
+TEST(Schiebebild, NothingIsDroppedWithoutAPieceAndAPickUpTakesThePieceShown)
 {
-    for (auto button : {mbRight, mbMiddle}) {
-        Schiebebild g = mixed();
-        g.press(button, 100, 100);
-        EXPECT_FALSE(g.dragging);
-        EXPECT_FALSE(g.drag(300, 300));
-        EXPECT_FALSE(g.release(300, 300));
-        EXPECT_EQ(g.moves, 0);
-    }
     Schiebebild g = mixed();
-    g.press(mbLeft, 100, 100); // place 10
+    EXPECT_FALSE(g.drop(30));
+    EXPECT_FALSE(g.dragging);
+    EXPECT_EQ(g.moves, 0);
+    g.pickUp(Schiebebild::placeAt(100, 100)); // place 10
     EXPECT_TRUE(g.dragging);
     EXPECT_EQ(g.places[g.selectedColumn][g.selectedRow], 10);
-}
-
-TEST(Schiebebild, TheDraggedPieceFollowsThePointer)
-{
-    Schiebebild g = mixed();
-    g.press(mbLeft, 100, 100);
-    EXPECT_EQ(g.dx, 0);
-    ASSERT_TRUE(g.drag(130, 90));
-    EXPECT_EQ(g.dx, -30);
-    EXPECT_EQ(g.dy, 10);
 }
 
 TEST(Schiebebild, ADropExchangesExactlyTwoPieces)
@@ -114,9 +96,8 @@ TEST(Schiebebild, ADropExchangesExactlyTwoPieces)
     int c1, r1, c2, r2;
     g.pieceAt(3, c1, r1);
     g.pieceAt(40, c2, r2);
-    g.press(mbLeft, midX(3), midY(3));
-    g.drag(midX(40), midY(40));
-    ASSERT_TRUE(g.release(midX(40) + 30, midY(40) - 35));
+    g.pickUp(3);
+    ASSERT_TRUE(g.drop(Schiebebild::placeAt(midX(40) + 30, midY(40) - 35)));
     EXPECT_FALSE(g.dragging);
     EXPECT_EQ(g.moves, 1);
     EXPECT_EQ(g.places[c1][r1], 40);
@@ -145,8 +126,8 @@ TEST(Schiebebild, ADropOnItsOwnPlaceOrOutsideBesideItCountsAMove)
     for (const auto& d : drops) {
         Schiebebild g = mixed();
         const Schiebebild before = g;
-        g.press(mbLeft, midX(d.place), midY(d.place));
-        ASSERT_TRUE(g.release(d.x, d.y));
+        g.pickUp(Schiebebild::placeAt(midX(d.place), midY(d.place)));
+        ASSERT_TRUE(g.drop(Schiebebild::placeAt(d.x, d.y)));
         EXPECT_TRUE(g.places == before.places) << d.place;
         EXPECT_EQ(g.moves, 1) << d.place;
     }
@@ -180,7 +161,7 @@ TEST(Schiebebild, CountsThePiecesInTheirOwnPlace)
     Schiebebild h;
     h.solve();
     std::swap(h.places[1][1], h.places[8][6]);
-    h.press(mbLeft, midX(48), midY(48));
-    h.release(midX(1), midY(1));
+    h.pickUp(48);
+    h.drop(1);
     EXPECT_EQ(h.correct(), 48);
 }

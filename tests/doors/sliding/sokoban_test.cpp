@@ -235,3 +235,55 @@ TEST(Sokoban, Level52IsSolvable)
     EXPECT_EQ(s.status(), DoorStatus::Won);
     EXPECT_GE(solution.pushes, 150u);
 }
+
+TEST(Sokoban, ASolvedLevelEndsTheDoorOrAfterTheLastLevelLeadsToTheFirst)
+{
+    // Level 7 is solved with one push to the right; level 1 is another
+    // level. The last level number decides what follows.
+    const LevelText text("Lager", {"9", "[1", "MMMMM", "Ms*-M", "MMMMM", "[7", "MMMMMM", "M sX-M", "MMMMMM", "[#"});
+    const struct {
+        int last;
+        DoorStatus status;
+        int level;
+    } cases[] = {
+        {9, DoorStatus::Won, 7},     // not the last level: the door ends
+        {7, DoorStatus::Playing, 1}, // the last level: level 1 follows
+    };
+    for (const auto& k : cases) {
+        Sokoban s;
+        s.lastLevel = k.last;
+        s.level = 7;
+        s.load(text);
+        const Sokoban::Layer start = s.current;
+        s.test(); // unsolved: nothing happens
+        EXPECT_EQ(s.status(), DoorStatus::Playing);
+        ASSERT_TRUE(s.right());
+        EXPECT_EQ(s.status(), DoorStatus::Won) << "solved before the test";
+        s.test();
+        EXPECT_EQ(s.status(), k.status) << k.last;
+        EXPECT_EQ(s.level, k.level) << k.last;
+        if (k.level == 7) {
+            // Loaded again; it stays won however it is played on.
+            EXPECT_TRUE(s.current == start);
+            s.right();
+            s.left();
+            s.restart();
+            EXPECT_EQ(s.status(), DoorStatus::Won);
+        } else {
+            EXPECT_EQ(row(s.current, 8), "MsX-M");
+            EXPECT_EQ(s.elfColumn, 2);
+        }
+    }
+}
+
+TEST(Sokoban, RestartLoadsTheKeptLevelAgain)
+{
+    Sokoban s = loaded(52);
+    const Sokoban::Layer start = s.current;
+    ASSERT_TRUE(s.down());
+    ASSERT_FALSE(s.current == start);
+    s.restart();
+    EXPECT_TRUE(s.current == start);
+    EXPECT_EQ(s.elfRow, 11);
+    EXPECT_EQ(s.status(), DoorStatus::Playing);
+}

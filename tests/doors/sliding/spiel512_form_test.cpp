@@ -1,6 +1,7 @@
 // The "512" dialog: its window, the arrow keys, the drawing, the end test in
 // every paint with its messages, and the result it closes with.
 #include "doors/sliding/spiel512_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/random.h"
@@ -56,20 +57,24 @@ QRect square(int c, int r) { return {20 + (c - 1) * 123, 25 + (r - 1) * 123, 124
 
 const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
-// A shown, active dialog with a known game.
-struct Shown {
-    std::unique_ptr<Tfrm2048> f = std::make_unique<Tfrm2048>(nullptr);
-    MessageRecorder rec;
-    Shown()
+// The door's tests; shown() gives a shown, active dialog with a known game.
+class Spiel512Dialog : public DoorTest {
+protected:
+    Tfrm2048& shown()
     {
-        ShowActive(f.get());
+        door_ = std::make_unique<Tfrm2048>(nullptr);
+        ShowActive(door_.get());
         SetRandSeed(512);
+        return *door_;
     }
+
+private:
+    std::unique_ptr<Tfrm2048> door_;
 };
 
 } // namespace
 
-TEST(Tfrm2048, WindowAsDescribed)
+TEST_F(Spiel512Dialog, WindowAsDescribed)
 {
     Tfrm2048 f(nullptr);
     EXPECT_EQ(f.size(), QSize(766, 568));
@@ -102,10 +107,9 @@ TEST(Tfrm2048, WindowAsDescribed)
     EXPECT_EQ(lines[23], "dem doppelten Wert.");
 }
 
-TEST(Tfrm2048, ShowingStartsAGameWithTwoTwos)
+TEST_F(Spiel512Dialog, ShowingStartsAGameWithTwoTwos)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     EXPECT_EQ(tiles(f), 2);
     EXPECT_EQ(f.game().score(), 4);
     EXPECT_EQ(f.Label2->text(), "4");
@@ -121,13 +125,12 @@ TEST(Tfrm2048, ShowingStartsAGameWithTwoTwos)
             coloured += inside == 16765136;
         }
     EXPECT_EQ(coloured, 2);
-    EXPECT_TRUE(s.rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(Tfrm2048, DrawsSquaresInTheirColoursWithCentredNumbers)
+TEST_F(Spiel512Dialog, DrawsSquaresInTheirColoursWithCentredNumbers)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, {Line{2, 4, 8, 16}, Line{32, 64, 128, 256}, Line{0, 0, 0, 0}, Line{0, 0, 0, 2}});
     f.PaintBox1Paint();
     const TColor colours[] = {16765136, 16752800, 16744576, 10518656, 8421504, 10526848, 10539136, 10551168};
@@ -164,7 +167,7 @@ TEST(Tfrm2048, DrawsSquaresInTheirColoursWithCentredNumbers)
     EXPECT_EQ(cv.Pixel(200, 24), clWhite);
 }
 
-TEST(Tfrm2048, EachArrowKeyPushesItsWay)
+TEST_F(Spiel512Dialog, EachArrowKeyPushesItsWay)
 {
     struct Case {
         Qt::Key key;
@@ -172,8 +175,7 @@ TEST(Tfrm2048, EachArrowKeyPushesItsWay)
     };
     for (const Case k : {Case{Qt::Key_Left, 1, 2}, Case{Qt::Key_Right, 4, 2}, Case{Qt::Key_Up, 2, 1},
                          Case{Qt::Key_Down, 2, 4}}) {
-        Shown s;
-        Tfrm2048& f = *s.f;
+        Tfrm2048& f = shown();
         put(f, {Line{}, Line{0, 8, 0, 0}, Line{}, Line{}});
         Key(f.PaintBox1, k.key);
         EXPECT_EQ(f.game().board[k.c][k.r], 8) << k.key;
@@ -182,10 +184,9 @@ TEST(Tfrm2048, EachArrowKeyPushesItsWay)
     }
 }
 
-TEST(Tfrm2048, OnlyTheBareArrowKeysMove)
+TEST_F(Spiel512Dialog, OnlyTheBareArrowKeysMove)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, {Line{}, Line{0, 8, 0, 0}, Line{}, Line{}});
     const Rows before = take(f);
     for (auto mods : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
@@ -195,10 +196,9 @@ TEST(Tfrm2048, OnlyTheBareArrowKeysMove)
     EXPECT_EQ(take(f), before);
 }
 
-TEST(Tfrm2048, AKeyThatMovesNothingStillAddsATile)
+TEST_F(Spiel512Dialog, AKeyThatMovesNothingStillAddsATile)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, {Line{8, 0, 0, 0}, Line{}, Line{}, Line{}});
     Key(&f, Qt::Key_Left);
     EXPECT_EQ(f.game().board[1][1], 8);
@@ -209,14 +209,13 @@ TEST(Tfrm2048, AKeyThatMovesNothingStillAddsATile)
     EXPECT_EQ(f.Label2->text(), QString::number(score));
 }
 
-TEST(Tfrm2048, ADeadBoardTakesNothingAndTheLossIsToldOncePerGame)
+TEST_F(Spiel512Dialog, ADeadBoardTakesNothingAndTheLossIsToldOncePerGame)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, kDead);
     f.PaintBox1Paint();
-    ASSERT_EQ(s.rec.messages.size(), 1u);
-    EXPECT_EQ(s.rec.messages[0], kLoss);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], kLoss);
     EXPECT_FALSE(f.reportPending());
 
     // Keys change nothing, repaints and keys tell nothing more.
@@ -225,7 +224,7 @@ TEST(Tfrm2048, ADeadBoardTakesNothingAndTheLossIsToldOncePerGame)
     f.PaintBox1->update();
     Settle();
     EXPECT_EQ(take(f), kDead);
-    EXPECT_EQ(s.rec.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.size(), 1u);
 
     // A new attempt arms the end test again.
     Click(f.Button1, 10, 10);
@@ -234,30 +233,28 @@ TEST(Tfrm2048, ADeadBoardTakesNothingAndTheLossIsToldOncePerGame)
     EXPECT_TRUE(f.reportPending());
     put(f, kDead);
     Key(&f, Qt::Key_Up);
-    ASSERT_EQ(s.rec.messages.size(), 2u);
-    EXPECT_EQ(s.rec.messages[1], kLoss);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1], kLoss);
 }
 
-TEST(Tfrm2048, ARepaintOfTheWindowRunsTheEndTest)
+TEST_F(Spiel512Dialog, ARepaintOfTheWindowRunsTheEndTest)
 {
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, kDead); // not drawn yet
-    EXPECT_TRUE(s.rec.messages.empty());
+    EXPECT_TRUE(messages.messages.empty());
     f.PaintBox1->update(); // as when the window was covered
     Settle();
-    ASSERT_EQ(s.rec.messages.size(), 1u);
-    EXPECT_EQ(s.rec.messages[0], kLoss);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], kLoss);
     EXPECT_FALSE(f.solved());
 }
 
-TEST(Tfrm2048, TheWinIsSeenBeforeTheNewTileAndTheMoveStillEnds)
+TEST_F(Spiel512Dialog, TheWinIsSeenBeforeTheNewTileAndTheMoveStillEnds)
 {
     Tfrm2048 f(nullptr);
-    MessageRecorder rec;
     int tilesAtWin = -1;
     QString scoreAtWin;
-    rec.onMessage = [&](const QString& m) {
+    messages.onMessage = [&](const QString& m) {
         if (m == kWin) {
             tilesAtWin = tiles(f);
             scoreAtWin = f.Label2->text();
@@ -272,8 +269,8 @@ TEST(Tfrm2048, TheWinIsSeenBeforeTheNewTileAndTheMoveStillEnds)
         Key(&f, Qt::Key_Left);
     });
     EXPECT_EQ(result, mrOk);
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], kWin);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], kWin);
     EXPECT_TRUE(f.solved());
     EXPECT_EQ(tilesAtWin, 5);       // 512 and the last row, no new tile yet
     EXPECT_EQ(scoreAtWin, "542");   // the score comes after the new tile
@@ -284,7 +281,7 @@ TEST(Tfrm2048, TheWinIsSeenBeforeTheNewTileAndTheMoveStillEnds)
     EXPECT_EQ(f.Label2->text(), QString::number(score));
 }
 
-TEST(Tfrm2048, TheCloseBoxGivesCancelUnlessTheWinWasAnnounced)
+TEST_F(Spiel512Dialog, TheCloseBoxGivesCancelUnlessTheWinWasAnnounced)
 {
     {
         Tfrm2048 f(nullptr);
@@ -316,12 +313,11 @@ TEST(Tfrm2048, TheCloseBoxGivesCancelUnlessTheWinWasAnnounced)
     }
 }
 
-TEST(Tfrm2048, InputDuringAMoveWaitsForTheMoveToEnd)
+TEST_F(Spiel512Dialog, InputDuringAMoveWaitsForTheMoveToEnd)
 {
     // The move lets pending events run before its new tile; a key and a new
     // attempt that arrive then are taken afterwards, in order.
-    Shown s;
-    Tfrm2048& f = *s.f;
+    Tfrm2048& f = shown();
     put(f, {Line{}, Line{0, 8, 0, 0}, Line{}, Line{}});
     SetRandSeed(77);
     Rows seenByTheKey{};
@@ -357,11 +353,10 @@ TEST(Tfrm2048, InputDuringAMoveWaitsForTheMoveToEnd)
     EXPECT_EQ(f.Label2->text(), "4");
 }
 
-TEST(Tfrm2048, ACornerStrategyPlaysTheDoorTo512)
+TEST_F(Spiel512Dialog, ACornerStrategyPlaysTheDoorTo512)
 {
     // Down, else left, else right, else up: whichever first changes the board.
     Tfrm2048 f(nullptr);
-    MessageRecorder rec;
     int moves = 0;
     const int result = RunModal(f, [&] {
         Activate(&f);
@@ -389,8 +384,8 @@ TEST(Tfrm2048, ACornerStrategyPlaysTheDoorTo512)
         }
     });
     EXPECT_EQ(result, mrOk);
-    ASSERT_FALSE(rec.messages.empty());
-    EXPECT_EQ(rec.messages.back(), kWin);
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back(), kWin);
     EXPECT_TRUE(f.game().won());
     EXPECT_GT(moves, 100);
 }

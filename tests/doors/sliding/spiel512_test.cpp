@@ -256,7 +256,34 @@ TEST(Spiel512, EndTest)
         put(g, k.b);
         EXPECT_EQ(g.won(), k.won) << k.what;
         EXPECT_EQ(g.gameOver(), k.over) << k.what;
+        // What the end test tells, once: an end is told, and only a win
+        // solves the door.
+        const Spiel512::Announcement told = g.endTest();
+        EXPECT_EQ(told.won, k.won) << k.what;
+        EXPECT_EQ(told.over, k.over) << k.what;
+        EXPECT_EQ(g.reportPending, !k.won && !k.over) << k.what;
+        EXPECT_EQ(g.solved, k.won) << k.what;
+        const Spiel512::Announcement again = g.endTest();
+        EXPECT_FALSE(again.won || again.over) << k.what << ": told twice";
+        EXPECT_EQ(g.solved, k.won) << k.what;
     }
+}
+
+TEST(Spiel512, ANewGameArmsTheEndAgainAndKeepsTheWin)
+{
+    Spiel512 g;
+    put(g, {Line{512, 0, 0, 0}, Line{}, Line{}, Line{}});
+    ASSERT_TRUE(g.endTest().won);
+    SetRandSeed(1);
+    g.newGame();
+    EXPECT_TRUE(g.reportPending);
+    EXPECT_TRUE(g.solved) << "a new game does not take the told win back";
+    put(g, {Line{2, 4, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}});
+    EXPECT_TRUE(g.endTest().over);
+    // Showing the door again starts with nothing told.
+    g.opened();
+    EXPECT_FALSE(g.solved);
+    EXPECT_TRUE(g.reportPending);
 }
 
 TEST(Spiel512, NothingMovesOnADeadBoard)

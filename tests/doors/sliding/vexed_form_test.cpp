@@ -1,6 +1,6 @@
 #include "doors/sliding/vexed_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
-#include "ui/clock.h"
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +26,11 @@ void playMove(TfrmVexed& f, int c, int r, int step)
     Release(f.Pbox1, to.x(), to.y());
 }
 
+using VexedDialog = DoorTest;
+
 } // namespace
 
-TEST(TfrmVexed, WindowAsDescribed)
+TEST_F(VexedDialog, WindowAsDescribed)
 {
     TfrmVexed f(nullptr);
     EXPECT_EQ(f.size(), QSize(977, 627));
@@ -45,7 +47,7 @@ TEST(TfrmVexed, WindowAsDescribed)
     EXPECT_EQ(f.geometry().y0, 25);
 }
 
-TEST(TfrmVexed, DrawsWallsGiftsAndLabelsButNotTheTopRow)
+TEST_F(VexedDialog, DrawsWallsGiftsAndLabelsButNotTheTopRow)
 {
     TfrmVexed f(nullptr);
     f.show();
@@ -68,7 +70,7 @@ TEST(TfrmVexed, DrawsWallsGiftsAndLabelsButNotTheTopRow)
     EXPECT_EQ(s.Pixel(g.left(3) + 64, g.top(3) + 30), clBlack);
 }
 
-TEST(TfrmVexed, PressOnAWallOrEmptyCellStartsNothing)
+TEST_F(VexedDialog, PressOnAWallOrEmptyCellStartsNothing)
 {
     TfrmVexed f(nullptr);
     f.show();
@@ -86,9 +88,8 @@ TEST(TfrmVexed, PressOnAWallOrEmptyCellStartsNothing)
             EXPECT_EQ(f.board().cell(c, r), fresh.cell(c, r));
 }
 
-TEST(TfrmVexed, FallsWaitFiftyMillisecondsPerRowAndVanishingPausesBriefly)
+TEST_F(VexedDialog, FallsWaitFiftyMillisecondsPerRowAndVanishingPausesBriefly)
 {
-    FakeClock clock;
     TfrmVexed f(nullptr);
     f.show();
     Settle();
@@ -106,12 +107,11 @@ TEST(TfrmVexed, FallsWaitFiftyMillisecondsPerRowAndVanishingPausesBriefly)
     EXPECT_EQ(clock.sleeps(), 3u + 64u);
 }
 
-TEST(TfrmVexed, AGiftLetGoOneColumnAwayIsDrawnWhereItLands)
+TEST_F(VexedDialog, AGiftLetGoOneColumnAwayIsDrawnWhereItLands)
 {
     // Pressed on the b at (5, 7) and released over the gap at (6, 7) with no
     // move in between: nothing falls or vanishes, and yet the screen shows
     // the gift in its new place and the old one empty.
-    FakeClock clock;
     TfrmVexed f(nullptr);
     f.show();
     Settle();
@@ -124,9 +124,8 @@ TEST(TfrmVexed, AGiftLetGoOneColumnAwayIsDrawnWhereItLands)
     EXPECT_EQ(s.Pixel(from.x() + 20, from.y() + 20), clWhite);
 }
 
-TEST(TfrmVexed, ResetRestoresTheLevel)
+TEST_F(VexedDialog, ResetRestoresTheLevel)
 {
-    FakeClock clock;
     TfrmVexed f(nullptr);
     f.show();
     playMove(f, 5, 7, 1);
@@ -136,9 +135,8 @@ TEST(TfrmVexed, ResetRestoresTheLevel)
     EXPECT_EQ(f.board().cell(6, 7), ' ');
 }
 
-TEST(TfrmVexed, PlayingTheStoredMovesWithTheMouseSolvesTheDoor)
+TEST_F(VexedDialog, PlayingTheStoredMovesWithTheMouseSolvesTheDoor)
 {
-    FakeClock clock;
     const std::string line = LoadLines("vexed")[10];
     TfrmVexed f(nullptr);
     const int result = RunModal(f, [&] {
@@ -150,4 +148,28 @@ TEST(TfrmVexed, PlayingTheStoredMovesWithTheMouseSolvesTheDoor)
         EXPECT_FALSE(f.board().anyGift());
     });
     EXPECT_EQ(result, mrOk);
+}
+
+TEST_F(VexedDialog, InputWhileTheSolvedDoorLetsEventsRunIsDropped)
+{
+    // "Zurücksetzen" clicked while the last move is still at work: the solved
+    // door lets pending events run before it closes, and the click that comes
+    // in then must not load the level again behind it.
+    const std::string line = LoadLines("vexed")[10];
+    TfrmVexed f(nullptr);
+    const int result = RunModal(f, [&] {
+        const size_t last = line.size() / 3 * 3 - 3;
+        for (size_t i = 0; i < last; i += 3)
+            playMove(f, line[i] - '0', line[i + 1] - '0', line[i + 2] == 'l' ? -1 : 1);
+        ASSERT_TRUE(f.board().anyGift());
+        const QPoint button(5, 5);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(f.Button1,
+                                        new QMouseEvent(type, button, f.Button1->mapToGlobal(button), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+        playMove(f, line[last] - '0', line[last + 1] - '0', line[last + 2] == 'l' ? -1 : 1);
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_FALSE(f.board().anyGift());
 }
