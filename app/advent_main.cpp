@@ -2,7 +2,7 @@
 
 #include "app/tiles.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ TfrmAdventMain::TfrmAdventMain() : TMainForm(922, 696)
     imgSterne->AutoSize = true;
     imgSterne->hide();
     paSteuerung = new TPanel(this, Rect(0, 651, 922, 696), clWhite);
-    lbTitle = new TLabel(paSteuerung, 48, 2, QStringLiteral("Zwirnel-Adventskalender 20xx"),
+    lbTitle = new TLabel(paSteuerung, 48, 2, "Zwirnel-Adventskalender 20xx",
                          FontPx("Verdana", 21, fsBold | fsItalic), clOlive);
     FormCreate();
 }
@@ -54,7 +54,7 @@ void TfrmAdventMain::FormCreate()
 
     for (int i = 0; i < DoorCount; ++i) {
         const TRect b = ButtonPlace(i);
-        auto* button = new TButton(this, b, QString::fromStdString(Raetsel[i].Caption));
+        auto* button = new TButton(this, b, Raetsel[i].Caption);
         button->setFont(font());
         button->setProperty("tag", i);
         button->OnClick = [this, button] { RaetselButtonHandler(button); };

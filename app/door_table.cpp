@@ -1,7 +1,7 @@
 #include "app/door_table.h"
 
 #include "app/door_forms.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <utility>
 

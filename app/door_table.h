@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-class QWidget;
 namespace ui {
 class TButton;
 }
@@ -15,10 +14,10 @@ class TButton;
 namespace app {
 
 // Makes a new instance of a door's dialog class with the given owner.
-using TFormClass = ui::DoorDialog* (*)(QWidget* owner);
+using TFormClass = ui::DoorDialog* (*)(ui::TComponent* owner);
 
 template <class Form>
-ui::DoorDialog* FormClassOf(QWidget* owner)
+ui::DoorDialog* FormClassOf(ui::TComponent* owner)
 {
     return new Form(owner);
 }

@@ -9,8 +9,8 @@ int main(int argc, char** argv)
     // the clock and fills its table of random numbers.
     doors::InitSpriteModule();
     ui::TApplication app(argc, argv);
-    ui::SetApplicationTitle(QString::fromUtf8(app::AppTitle));
-    ui::SetDesktopEntry(QString::fromUtf8(app::AppId));
+    ui::SetApplicationTitle(app::AppTitle);
+    ui::SetDesktopEntry(app::AppId);
     ui::SetApplicationIcon("ICON");
 
     app::TfrmAdventMain frmAdventMain;

@@ -1,6 +1,6 @@
 #include "app/tiles.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 

@@ -135,7 +135,7 @@ std::vector<TPoint> FlattenBezier(const std::vector<TPoint>& pts)
             const double t = double(k) / steps, u = 1 - t;
             const double x = u * u * u * p0.X + 3 * u * u * t * p1.X + 3 * u * t * t * p2.X + t * t * t * p3.X;
             const double y = u * u * u * p0.Y + 3 * u * u * t * p1.Y + 3 * u * t * t * p2.Y + t * t * t * p3.Y;
-            const TPoint p{ui::Round(x), ui::Round(y)};
+            const TPoint p{base::Round(x), base::Round(y)};
             if (!(p == flat.back()))
                 flat.push_back(p);
         }

@@ -4,7 +4,7 @@
 // part knows nothing of pictures or colours.
 #pragma once
 
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <cmath>
 #include <utility>
@@ -12,7 +12,7 @@
 
 namespace base {
 
-using ui::TPoint;
+using base::TPoint;
 
 // An inclusive x range of one row; empty when first > second.
 using Span = std::pair<int, int>;

@@ -1,6 +1,6 @@
 #include "app/advent_main.h"
 #include "app/tiles.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <benchmark/benchmark.h>
 

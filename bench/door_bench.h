@@ -1,7 +1,7 @@
 // What every door's benchmarks share.
 #pragma once
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "doors/logic/kendoku_form.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include "door_bench.h"
 

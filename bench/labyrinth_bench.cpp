@@ -1,6 +1,6 @@
 #include "doors/action/labyrinth_form.h"
 #include "ui/clock.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include "door_bench.h"
 

@@ -1,5 +1,5 @@
 #include "doors/sliding/loyd_form.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include "door_bench.h"
 

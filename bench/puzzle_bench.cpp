@@ -1,7 +1,7 @@
 #include "doors/action/puzzle_draw.h"
 #include "doors/action/puzzle_form.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include "door_bench.h"
 

@@ -1,6 +1,6 @@
 #include "doors/sliding/spiel512_form.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include "door_bench.h"
 

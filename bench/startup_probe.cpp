@@ -6,7 +6,7 @@
 //   startup_probe calendar|bare
 #include "app/advent_main.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 // so every door names its rounding.
 #pragma once
 
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <cassert>
 
@@ -129,12 +129,12 @@ struct BoardGeometry {
     constexpr int left(int c) const { return x0 + (c - 1) * cell; }
     constexpr int top(int r) const { return y0 + (r - 1) * height(); }
     // The pixels of cell (c, r).
-    constexpr ui::TRect cellRect(int c, int r) const { return ui::Bounds(left(c), top(r), cell, height()); }
+    constexpr base::TRect cellRect(int c, int r) const { return base::Bounds(left(c), top(r), cell, height()); }
     // The cell's outline: one pixel more to the right and below, so that
     // neighbouring cells drawn with a pen share their border lines.
-    constexpr ui::TRect cellOutline(int c, int r) const
+    constexpr base::TRect cellOutline(int c, int r) const
     {
-        return ui::Bounds(left(c), top(r), cell + 1, height() + 1);
+        return base::Bounds(left(c), top(r), cell + 1, height() + 1);
     }
     constexpr int columnAt(int x) const { return toCell(x - x0, cell); }
     constexpr int rowAt(int y) const { return toCell(y - y0, height()); }

@@ -4,13 +4,13 @@
 // from the window.
 #pragma once
 
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <functional>
 
 namespace doors {
 
 // The colour of pixel (x, y) of the door's drawing area.
-using PixelReader = std::function<ui::TColor(int x, int y)>;
+using PixelReader = std::function<base::TColor(int x, int y)>;
 
 } // namespace doors

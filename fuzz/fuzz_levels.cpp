@@ -13,8 +13,8 @@
 #include "doors/sliding/parken.h"
 #include "doors/sliding/sokoban.h"
 #include "doors/sliding/vexed.h"
-#include "ui/random.h"
-#include "ui/text_lines.h"
+#include "base/random.h"
+#include "base/text_lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +26,12 @@ namespace {
 
 LevelText textOf(const uint8_t* data, size_t size)
 {
-    return LevelText("Fuzz", ui::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size)));
+    return LevelText("Fuzz", base::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size)));
 }
 
 void read(const LevelText& text)
 {
-    ui::SetRandSeed(1);
+    base::SetRandSeed(1);
 #if ADVENT_FUZZ_READER == 1 // Kendoku
     Kendoku k;
     k.newPuzzle(text);

@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <QFile>
 #include <algorithm>
@@ -250,7 +250,7 @@ namespace {
 std::vector<std::string> resourceLines(const std::string& path)
 {
     const std::vector<uint8_t> bytes = LoadResourceBytes(path);
-    return SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return base::SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 } // namespace
 

@@ -19,7 +19,7 @@ enum PictureIndex { picExit, picFigure, picWall, picDiamond, picConverter, picEa
 const char* const GameOverText = "Der Wichtel hat den Ausgang nicht erreicht!";
 } // namespace
 
-TfrmDigger::TfrmDigger(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmDigger::TfrmDigger(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     MM1 = new TMainMenu(this);
     Zurcksetzen1 = MM1->AddItem("Zurücksetzen", VK_RETURN, [this] { stufeein(); });

@@ -15,7 +15,7 @@ namespace doors {
 
 class TfrmDigger : public ui::DoorDialog {
 public:
-    explicit TfrmDigger(QWidget* owner);
+    explicit TfrmDigger(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 789, ClientHeight = 592;
     // The picture is drawn 40 pixels higher than the paint box and shown

@@ -1,11 +1,11 @@
 #include "doors/action/labyrinth.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 #include <cmath>
 
-using ui::Random;
+using base::Random;
 
 namespace doors {
 
@@ -19,7 +19,7 @@ Labyrinth::Labyrinth() = default;
 void Labyrinth::newMaze(double now)
 {
     // Every maze comes from one of 65536 seeds.
-    ui::SetRandSeed(uint32_t(Random(65536)));
+    base::SetRandSeed(uint32_t(Random(65536)));
     generate(Size, Size);
     start = {Random(rowCount), 0};
     player = start;

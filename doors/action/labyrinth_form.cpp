@@ -6,15 +6,15 @@ using namespace ui;
 
 namespace doors {
 
-TfrmLabyrinth::TfrmLabyrinth(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
+TfrmLabyrinth::TfrmLabyrinth(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel1 = TitlePanel(this, Rect(0, 0, ClientWidth, 26), QStringLiteral("Warehouse-Labyrinth"));
+    Panel1 = TitlePanel(this, Rect(0, 0, ClientWidth, 26), "Warehouse-Labyrinth");
     Panel3 = SidePanel(this, Rect(0, 26, 172, ClientHeight));
-    Button1 = new TButton(Panel3, Bounds(24, 20, 129, 25), QStringLiteral("Zurücksetzen"), [this] { Button1Click(); });
-    Label1 = new TLabel(Panel3, 62, 64, QStringLiteral("00:00"), FontPx("Verdana", 15, fsBold), clNavy);
+    Button1 = new TButton(Panel3, Bounds(24, 20, 129, 25), "Zurücksetzen", [this] { Button1Click(); });
+    Label1 = new TLabel(Panel3, 62, 64, "00:00", FontPx("Verdana", 15, fsBold), clNavy);
     Memo1 = RulesMemo(Panel3, Bounds(8, 104, 153, 313),
                       {"Ein Wichtel hat sich bei ", "der Suche nach ", "Geschenken ganz ", "schlimm verlaufen.",
                        "Nun steht er vor dem ", "fast unbezwingbaren ", "Warehouse-Labyrinth.", "Irgendwie muss er ",

@@ -11,7 +11,7 @@ namespace doors {
 
 class TfrmLabyrinth : public ui::DoorDialog {
 public:
-    explicit TfrmLabyrinth(QWidget* owner);
+    explicit TfrmLabyrinth(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 793, ClientHeight = 664;
 

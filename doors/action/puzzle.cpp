@@ -1,6 +1,6 @@
 #include "doors/action/puzzle.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 namespace doors {
 
 using namespace jigsaw;
-using ui::TPoint;
-using ui::TRect;
+using base::TPoint;
+using base::TRect;
 
 // ---------------------------------------------------------------------------
 // The tabs
@@ -112,8 +112,8 @@ PuzzleLayout LayoutFor(int w, int h, int pw, int ph, int previewWidth)
     const double sx = w > pw ? double(pw) / w : 1.0;
     const double sy = h > available ? available / h : 1.0;
     const double scale = std::min(sx, sy);
-    l.columns = std::max(1, ui::Round(w * scale) / S) + 2;
-    l.rows = std::max(1, ui::Round(h * scale) / S) + 2;
+    l.columns = std::max(1, base::Round(w * scale) / S) + 2;
+    l.rows = std::max(1, base::Round(h * scale) / S) + 2;
     l.aw = l.columns * S - 2 * T;
     l.ah = l.rows * S - 2 * T;
     l.pw = pw;
@@ -122,7 +122,7 @@ PuzzleLayout LayoutFor(int w, int h, int pw, int ph, int previewWidth)
     l.cy = ph / 2;
     l.ax = l.cx - l.aw / 2;
     l.ay = l.cy - l.ah / 2;
-    l.previewHeight = ui::Round(double(h) * previewWidth / w);
+    l.previewHeight = base::Round(double(h) * previewWidth / w);
     return l;
 }
 
@@ -154,12 +154,12 @@ void Jigsaw::newEdges()
     for (int r = 0; r < layout.rows; ++r)
         for (int c = 0; c < layout.columns; ++c) {
             if (r > 0) {
-                const uint8_t t = ui::Random(2) == 0 ? 1 : 2;
+                const uint8_t t = base::Random(2) == 0 ? 1 : 2;
                 edges(r, c).top = t;
                 edges(r - 1, c).bottom = t;
             }
             if (c > 0) {
-                const uint8_t t = ui::Random(2) == 0 ? 1 : 2;
+                const uint8_t t = base::Random(2) == 0 ? 1 : 2;
                 edges(r, c).left = t;
                 edges(r, c - 1).right = t;
             }

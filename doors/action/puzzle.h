@@ -14,7 +14,7 @@
 #include "doors/action/sprites.h"
 #include "doors/board.h"
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,11 @@ constexpr int T = 4 * U;           // tab depth
 constexpr int SnapTolerance = 12;
 // The scattered pieces lie on a raster of this size.
 constexpr int Raster = 16;
-constexpr ui::TColor OutlineColour = ui::clRed;
-constexpr ui::TColor WindowColour = ui::clPanel;
+constexpr base::TColor OutlineColour = base::clRed;
+constexpr base::TColor WindowColour = base::clPanel;
 // Pure black in the picture would be transparent on a piece; it is shown as
 // this dark grey (red, green and blue 53) instead.
-constexpr ui::TColor BlackStandIn = 3487029;
+constexpr base::TColor BlackStandIn = 3487029;
 } // namespace jigsaw
 
 // The type of a piece's side: 0 flat, 1 or 2 curved. A horizontal side (top,
@@ -50,28 +50,28 @@ struct PieceEdges {
 
 // A tab curve: three cubic Bezier segments through ten points, running the
 // full cell size along a side from the start point (px, py).
-std::array<ui::TPoint, 10> TabCurve(bool horizontal, int type, int px, int py);
+std::array<base::TPoint, 10> TabCurve(bool horizontal, int type, int px, int py);
 
 // The cells of the pieces in picture-area pixels, S wide, the first one
 // starting T before the area: a piece's flat side lies T inside its cell, on
 // the border of the area. The rules never turn pixels into cells.
 constexpr BoardGeometry PieceCells{jigsaw::S, -jigsaw::T, -jigsaw::T, CellRounding::Floor};
 // The corner of the cell of row r, column c (from 0) in picture-area pixels.
-ui::TPoint CellOrigin(int r, int c);
+base::TPoint CellOrigin(int r, int c);
 
 // The piece's bounding rectangle in picture-area pixels. Its right and bottom
 // are the last column and row of the piece: the piece's bitmap is one pixel
 // wider and higher than the rectangle. A flat side lies T inside the cell, on
 // the border of the picture area.
-ui::TRect PieceRect(int r, int c, PieceEdges e);
-ui::TPoint PieceBitmapSize(const ui::TRect& rect);
+base::TRect PieceRect(int r, int c, PieceEdges e);
+base::TPoint PieceBitmapSize(const base::TRect& rect);
 
 // One side of a piece's outline in the coordinates of its bitmap: a straight
 // line (two points, the end pixel left out as by every line) or a tab curve
 // (ten points).
 struct OutlineSide {
     bool curved = false;
-    std::vector<ui::TPoint> points;
+    std::vector<base::TPoint> points;
 };
 // The four sides: top, bottom, left, right. Parts outside the bitmap are
 // clipped when drawn; the sides always close around the piece.
@@ -90,7 +90,7 @@ struct PuzzleLayout {
     int pieceCount() const { return columns * rows; }
     // Scattered positions inside it would put a piece over the board (left
     // and top inclusive, right and bottom exclusive).
-    ui::TRect forbidden() const;
+    base::TRect forbidden() const;
     // 0: room around the board; 1: little room above it; 2: little room
     // beside it; 3: both.
     int layoutCase() const;
@@ -119,11 +119,11 @@ public:
     int columnOf(int k) const { return (k - 1) % layout.columns; }
     PieceEdges& edges(int r, int c) { return edges_[size_t(r) * layout.columns + c]; }
     const PieceEdges& edges(int r, int c) const { return edges_[size_t(r) * layout.columns + c]; }
-    ui::TRect pieceRect(int k) const { return PieceRect(rowOf(k), columnOf(k), edges(rowOf(k), columnOf(k))); }
+    base::TRect pieceRect(int k) const { return PieceRect(rowOf(k), columnOf(k), edges(rowOf(k), columnOf(k))); }
     // The piece's place relative to the middle of the paint box: its
     // rectangle's corner less half the area.
-    ui::TPoint homeOffset(int k) const;
-    ui::TPoint home(int k) const;
+    base::TPoint homeOffset(int k) const;
+    base::TPoint home(int k) const;
 
     // Every side between two pieces gets type 1 or 2 from Random(2) (0 gives
     // type 1), piece by piece along the rows, the top before the left; the
@@ -133,12 +133,12 @@ public:
     // A scattered position from the scene's random table: anywhere in the
     // paint box, moved off the board if it lands on it, then put on the
     // raster.
-    ui::TPoint scatterPosition(RandomTable& random) const;
+    base::TPoint scatterPosition(RandomTable& random) const;
     // Every piece's start position, in order; then the pieces come into
     // play there, piece k at depth -k (the first on top), none placed, and
     // the depth counter starts at the piece count.
     void scatter(RandomTable& random);
-    ui::TPoint start(int k) const { return starts_[size_t(k - 1)]; }
+    base::TPoint start(int k) const { return starts_[size_t(k - 1)]; }
 
     // The pieces in play: piece k is sprite k of the pool, with the size of
     // its picture; its user value is 1 while it lies on its place.
@@ -157,14 +157,14 @@ public:
     // A press at p: the topmost piece whose rectangle, grown by 4 pixels,
     // holds p is picked up and goes on top (0 when there is none). It is the
     // piece held from now on, dragged or not.
-    int pick(ui::TPoint p);
+    int pick(base::TPoint p);
     // The piece held is dragged, grabbed at p.
-    void grab(ui::TPoint p);
+    void grab(base::TPoint p);
     bool dragging() const { return dragging_; }
     int held() const { return held_; }
     // While dragging: the piece follows the pointer at p, its centre kept in
     // the paint box. False when nothing is dragged.
-    bool dragTo(ui::TPoint p);
+    bool dragTo(base::TPoint p);
     // The end of a drag: a piece closer than 12 pixels to its place on both
     // axes snaps into it at depth 0 and is placed; any other stays where it
     // is, on top, and is not placed. Nothing is held afterwards.
@@ -187,17 +187,17 @@ public:
 
 private:
     std::vector<PieceEdges> edges_;
-    std::vector<ui::TPoint> starts_;
+    std::vector<base::TPoint> starts_;
     int held_ = 0;
     bool dragging_ = false;
-    ui::TPoint grab_; // where the piece held was grabbed, from its corner
+    base::TPoint grab_; // where the piece held was grabbed, from its corner
 };
 
 // A piece at pos snaps into its place at home.
-bool Snaps(ui::TPoint pos, ui::TPoint home);
+bool Snaps(base::TPoint pos, base::TPoint home);
 // A dragged piece's position kept so that its centre (pos + half size) stays
 // in the paint box.
-ui::TPoint ClampCentre(ui::TPoint pos, int halfWidth, int halfHeight, int pw, int ph);
+base::TPoint ClampCentre(base::TPoint pos, int halfWidth, int halfHeight, int pw, int ph);
 // The integer distance of a flight: the square root of dx^2 + dy^2 by
 // twelve steps of Newton's rule from (q + 1) div 2.
 int FlightDistance(int dx, int dy);

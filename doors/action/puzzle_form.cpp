@@ -16,7 +16,7 @@ const char* const HidePicture = "&Bild verstecken";
 constexpr int PreviewWidth = 240;
 } // namespace
 
-TfrmPuzzle::TfrmPuzzle(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmPuzzle::TfrmPuzzle(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     SetColor(WindowColour);
     setFont(FontPx("Arial", 13));
@@ -35,7 +35,7 @@ TfrmPuzzle::TfrmPuzzle(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHe
     PB1->OnMouseMove = [this](TShiftState s, int x, int y) { PB1MouseMove(s, x, y); };
     PB1->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { PB1MouseUp(b, s, x, y); };
 
-    Label2 = new TLabel(this, 300, top + 31, QString(), FontPx("Verdana", 15));
+    Label2 = new TLabel(this, 300, top + 31, "", FontPx("Verdana", 15));
     Label2->hide();
 
     Panel1 = new TPanel(this, Bounds(8, top + 8, PreviewWidth, 180), WindowColour);
@@ -239,7 +239,7 @@ void TfrmPuzzle::showPreview()
 
 void TfrmPuzzle::N10Click()
 {
-    if (N10->Caption() != QString::fromUtf8(HidePicture)) {
+    if (N10->Caption() != HidePicture) {
         showPreview();
         N10->SetCaption(HidePicture);
     } else {

@@ -16,7 +16,7 @@ namespace doors {
 
 class TfrmPuzzle : public ui::DoorDialog {
 public:
-    explicit TfrmPuzzle(QWidget* owner);
+    explicit TfrmPuzzle(ui::TComponent* owner);
     ~TfrmPuzzle() override;
 
     static constexpr int ClientWidth = 924, ClientHeight = 634;

@@ -1,6 +1,6 @@
 #include "doors/action/sprites.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ float fraction(double v)
 void RandomTable::Fill()
 {
     for (float& v : values_)
-        v = fraction(ui::Random());
+        v = fraction(base::Random());
     index_ = 0;
     filled_ = true;
 }
@@ -70,7 +70,7 @@ RandomTable& SceneRandom()
 
 void InitSpriteModule()
 {
-    ui::Randomize();
+    base::Randomize();
     SceneRandom().Fill();
 }
 
@@ -174,7 +174,7 @@ void TPool::SetPosition(int k, int x, int y)
     }
 }
 
-ui::TPoint TPool::Position(int k) const
+base::TPoint TPool::Position(int k) const
 {
     const TSprite* s = Sprite(k);
     if (!s)
@@ -251,7 +251,7 @@ void TPool::Step(int k)
     }
 }
 
-int TPool::HitTest(ui::TPoint p, int t) const
+int TPool::HitTest(base::TPoint p, int t) const
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const TSprite& s = *Sprite(*it);

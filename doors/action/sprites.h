@@ -6,7 +6,7 @@
 // in sprites_draw.h.
 #pragma once
 
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <array>
 #include <optional>
@@ -124,7 +124,7 @@ public:
 
     void SetPosition(int k, int x, int y);
     // The position truncated to integers.
-    ui::TPoint Position(int k) const;
+    base::TPoint Position(int k) const;
     int HalfWidth(int k) const;
     int HalfHeight(int k) const;
     // Puts the sprite into the list before the first sprite of a greater or
@@ -145,7 +145,7 @@ public:
     // The topmost visible sprite with a picture whose rectangle, grown by
     // -tolerance on every side, holds the point (transparent parts of the
     // picture count too), or -1.
-    int HitTest(ui::TPoint p, int tolerance) const;
+    int HitTest(base::TPoint p, int tolerance) const;
 
 private:
     void unlink(int k);

@@ -1,5 +1,5 @@
 #include "doors/action/sprites_draw.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <algorithm>
 #include <cmath>

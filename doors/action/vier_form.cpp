@@ -10,15 +10,15 @@ using namespace ui;
 
 namespace doors {
 
-TfrmVier::TfrmVier(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmVier::TfrmVier(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     setFont(FontPx("MS Sans Serif", 11));
     Panel1 = new TPanel(this, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
     Panel2 = new TPanel(Panel1, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
     Panel2->setFont(FontPx("Verdana", 13));
     p7 = SidePanel(Panel2, Rect(0, 0, 201, ClientHeight));
-    Button1 = new TButton(p7, Bounds(36, 24, 129, 25), QStringLiteral("Zurücksetzen"), [this] { b2click(); });
-    Label1 = new TLabel(p7, 64, 64, QStringLiteral("Züge 0"), FontPx("Verdana", 13), clNavy);
+    Button1 = new TButton(p7, Bounds(36, 24, 129, 25), "Zurücksetzen", [this] { b2click(); });
+    Label1 = new TLabel(p7, 64, 64, "Züge 0", FontPx("Verdana", 13), clNavy);
     Memo1 = RulesMemo(p7, Bounds(10, 96, 180, 257),
                       {"Die rote ", "Weihnachtsbaum-Kugel ", "soll zu dem gelb ", "markierten Platz gerollt ",
                        "werden. ", "", "Das Spielbrett kann nach ", "links, rechts, oben und ",

@@ -11,7 +11,7 @@ namespace doors {
 
 class TfrmVier : public ui::DoorDialog {
 public:
-    explicit TfrmVier(QWidget* owner);
+    explicit TfrmVier(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 700, ClientHeight = 504;
     // The pause after each cell of a roll, in which no input is handled.

@@ -11,7 +11,7 @@
 
 #include "doors/pixel_reader.h"
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <array>
 #include <functional>
@@ -27,13 +27,13 @@ struct Point3 {
 
 // The colours of the solved puzzle.
 namespace walze_colours {
-constexpr ui::TColor Yellow = 65535;       // front
-constexpr ui::TColor Red = 255;            // top
-constexpr ui::TColor Blue = 16711680;      // right
-constexpr ui::TColor LightGrey = 15790320; // back
-constexpr ui::TColor Orange = 1222143;     // bottom
-constexpr ui::TColor Green = 32768;        // left
-constexpr ui::TColor Black = 0;            // inside
+constexpr base::TColor Yellow = 65535;       // front
+constexpr base::TColor Red = 255;            // top
+constexpr base::TColor Blue = 16711680;      // right
+constexpr base::TColor LightGrey = 15790320; // back
+constexpr base::TColor Orange = 1222143;     // bottom
+constexpr base::TColor Green = 32768;        // left
+constexpr base::TColor Black = 0;            // inside
 } // namespace walze_colours
 
 // Shapes of a piece: the full cube, or the half of its cube towards the
@@ -51,7 +51,7 @@ struct Piece {
     std::array<Point3, 9> corners{}; // 1..8
     Point3 centre;                   // mean of the corners, set by the view
     int shape = FullCube;
-    std::array<ui::TColor, 7> colours{}; // faces 1..6 of a full cube
+    std::array<base::TColor, 7> colours{}; // faces 1..6 of a full cube
     std::array<Point3, 7> faceCentres{}; // faces 1..6 of a full cube, set by the view
 };
 
@@ -59,7 +59,7 @@ struct Piece {
 // fourth corner of a triangle) and its colour.
 struct PieceFace {
     std::array<int, 4> corners;
-    ui::TColor colour;
+    base::TColor colour;
     int count() const { return corners[3] == 0 ? 3 : 4; }
 };
 
@@ -116,7 +116,7 @@ const std::vector<Turn>& ScrambleTurns();
 // door's paint box it wants the colours of the solved puzzle.
 struct WalzeProbe {
     int x, y;
-    ui::TColor colour;
+    base::TColor colour;
 };
 extern const std::array<WalzeProbe, 8> WalzeProbes;
 

@@ -9,12 +9,12 @@ using namespace ui;
 
 namespace doors {
 
-TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormCenter)
+TfrmRubik3::TfrmRubik3(TComponent* owner) : DoorDialog(owner, 857, 632, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel1 = TitlePanel(this, Rect(0, 0, 857, 26), QStringLiteral("Walzenwürfel"));
+    Panel1 = TitlePanel(this, Rect(0, 0, 857, 26), "Walzenwürfel");
     Panel3 = SidePanel(Panel1, Bounds(857 - 57, 0, 57, 26));
 
     pb1 = new TPaintBox(this);
@@ -32,15 +32,15 @@ TfrmRubik3::TfrmRubik3(QWidget* owner) : DoorDialog(owner, 857, 632, poMainFormC
     Image1->Transparent = true;
     Image1->PictureChanged();
 
-    const QFont heading = FontPx("Verdana", 12, fsBold);
-    Button1 = new TButton(Panel2, Bounds(72, 312, 129, 25), QStringLiteral("Zurücksetzen"), [this] { D1Click(); });
-    Label1 = new TLabel(Panel2, 16, 352, QStringLiteral("Walze drehen"), heading, clNavy);
-    D3 = new TButton(Panel2, Bounds(72, 376, 129, 25), QStringLiteral("waagerecht"), [this] { D3Click(); });
-    D4 = new TButton(Panel2, Bounds(72, 408, 129, 25), QStringLiteral("senkrecht"), [this] { D4Click(); });
-    Label2 = new TLabel(Panel2, 16, 440, QStringLiteral("Ebenen drehen"), heading, clNavy);
+    const auto heading = FontPx("Verdana", 12, fsBold);
+    Button1 = new TButton(Panel2, Bounds(72, 312, 129, 25), "Zurücksetzen", [this] { D1Click(); });
+    Label1 = new TLabel(Panel2, 16, 352, "Walze drehen", heading, clNavy);
+    D3 = new TButton(Panel2, Bounds(72, 376, 129, 25), "waagerecht", [this] { D3Click(); });
+    D4 = new TButton(Panel2, Bounds(72, 408, 129, 25), "senkrecht", [this] { D4Click(); });
+    Label2 = new TLabel(Panel2, 16, 440, "Ebenen drehen", heading, clNavy);
 
     auto slabButton = [this](int left, int top, const char* caption, void (TfrmRubik3::*handler)(TButton*)) {
-        auto* b = new TButton(Panel2, Bounds(left, top, 49, 25), QString::fromUtf8(caption));
+        auto* b = new TButton(Panel2, Bounds(left, top, 49, 25), caption);
         b->OnClick = [this, b, handler] { (this->*handler)(b); };
         return b;
     };

@@ -14,7 +14,7 @@ namespace doors {
 
 class TfrmRubik3 : public ui::DoorDialog {
   public:
-    explicit TfrmRubik3(QWidget* owner);
+    explicit TfrmRubik3(ui::TComponent* owner);
 
     ui::TPanel* Panel1;
     ui::TPanel* Panel3;

@@ -1,6 +1,6 @@
 #include "doors/logic/akari.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <cassert>
 #include <string>
@@ -80,9 +80,9 @@ void Akari::orient(bool transpose, bool flipTopBottom, bool flipLeftRight)
 void Akari::orientAtRandom()
 {
     // Three draws, in this order, all taken before the board turns.
-    const bool transpose = ui::Random() < 0.5;
-    const bool flipTopBottom = ui::Random() < 0.5;
-    const bool flipLeftRight = ui::Random() < 0.5;
+    const bool transpose = base::Random() < 0.5;
+    const bool flipTopBottom = base::Random() < 0.5;
+    const bool flipLeftRight = base::Random() < 0.5;
     orient(transpose, flipTopBottom, flipLeftRight);
 }
 

@@ -14,14 +14,14 @@ namespace {
 constexpr TColor LitColour = 11599871;
 } // namespace
 
-TfrmAkari::TfrmAkari(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmAkari::TfrmAkari(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     setFont(FontPx("MS Sans Serif", 11));
     Panel2 = new TPanel(this, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
     Panel3 = new TPanel(Panel2, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
     Panel1 = SidePanel(Panel3, Rect(0, 0, 193, ClientHeight));
     Panel1->setFont(FontPx("Verdana", 13));
-    Button1 = new TButton(Panel1, Bounds(40, 28, 113, 25), QStringLiteral("Zurücksetzen"), [this] { Button1Click(); });
+    Button1 = new TButton(Panel1, Bounds(40, 28, 113, 25), "Zurücksetzen", [this] { Button1Click(); });
     Memo1 = RulesMemo(Panel1, Bounds(8, 72, 177, 401),
                       {"Auch der Weihnachtsmann ", "muss Energie sparen. ", "Deshalb möchte er sein ",
                        "Geschenkelager effektiv ", "ausleuchten.", "", "In die Gänge sind Lampen ",

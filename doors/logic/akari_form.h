@@ -11,7 +11,7 @@ namespace doors {
 
 class TfrmAkari : public ui::DoorDialog {
 public:
-    explicit TfrmAkari(QWidget* owner);
+    explicit TfrmAkari(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 780, ClientHeight = 564;
 

@@ -1,10 +1,10 @@
 #include "doors/logic/kendoku.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <utility>
 
-using ui::Random;
+using base::Random;
 
 namespace doors {
 

@@ -7,13 +7,13 @@ using namespace ui;
 
 namespace doors {
 
-TfrmKendoku::TfrmKendoku(QWidget* owner) : DoorDialog(owner, 791, 583, poScreenCenter)
+TfrmKendoku::TfrmKendoku(TComponent* owner) : DoorDialog(owner, 791, 583, poScreenCenter)
 {
     setFont(FontPx("Verdana", 12));
     Panel3 = new TPanel(this, Rect(0, 0, 791, 583), clWhite);
     Panel2 = new TPanel(Panel3, Rect(0, 0, 791, 583), clWhite);
     Panel1 = SidePanel(Panel2, Rect(0, 0, 193, 583));
-    Button2 = new TButton(Panel1, Bounds(40, 20, 113, 25), QStringLiteral("Neuer Versuch"), [this] { Button2Click(); });
+    Button2 = new TButton(Panel1, Bounds(40, 20, 113, 25), "Neuer Versuch", [this] { Button2Click(); });
     Memo1 = RulesMemo(Panel1, Bounds(8, 64, 177, 305),
                       {"In das Spielfeld sind ", "Zahlen von 1 bis n je Zeile ", "und Spalte genau einmal ",
                        "einzutragen.", "", "In jedem Block stehen ", "Rechenergebnisse, die ",

@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmKendoku : public ui::DoorDialog {
 public:
-    explicit TfrmKendoku(QWidget* owner);
+    explicit TfrmKendoku(ui::TComponent* owner);
 
     ui::TPanel* Panel3;
     ui::TPanel* Panel2;

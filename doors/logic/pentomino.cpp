@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-using ui::Round;
-using ui::TPoint;
+using base::Round;
+using base::TPoint;
 
 namespace doors {
 
@@ -46,7 +46,7 @@ void Pentomino::readPieces(const LevelText& table)
         p = PentominoPiece{};
         p.number = next();
         const int r = channel(), g = channel(), b = channel();
-        p.colour = ui::RGB(r, g, b);
+        p.colour = base::RGB(r, g, b);
         p.m = next();
         if (p.m < 3 || p.m > PentominoPiece::MaxVertices)
             table.fail(i - 1, "3 bis " + std::to_string(PentominoPiece::MaxVertices) + " Ecken");
@@ -132,7 +132,7 @@ void Pentomino::testCovered(const PixelReader& drawn, int width, int height)
 
 void Pentomino::press(Press what, const PixelReader& shown, int x, int y)
 {
-    const ui::TColor under = shown(x, y);
+    const base::TColor under = shown(x, y);
     selected = 0;
     for (int k = 1; k <= pieceCount; ++k)
         if (pieces[k].colour == under) {

@@ -10,7 +10,7 @@
 #include "doors/level_text.h"
 #include "doors/pixel_reader.h"
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <string>
 #include <vector>
@@ -21,9 +21,9 @@ struct PentominoPiece {
     static constexpr int MaxVertices = 41;
 
     int number = 0; // as the table gives it
-    ui::TColor colour = 0;
+    base::TColor colour = 0;
     int m = 0; // vertex count
-    ui::TPoint vertices[MaxVertices]{}; // grid units, y up; the first m count
+    base::TPoint vertices[MaxVertices]{}; // grid units, y up; the first m count
     double px = 0, py = 0;              // position, grid units
 };
 
@@ -37,7 +37,7 @@ class Pentomino {
 public:
     static constexpr int MaxPieces = 12;
     // The grid lines and the uncovered tree cells (red, green, blue 224).
-    static constexpr ui::TColor OutlineColour = 14737632;
+    static constexpr base::TColor OutlineColour = 14737632;
     static constexpr int MaxRowLength = 30;
 
     int u = 28; // the side of a grid cell in pixels
@@ -62,17 +62,17 @@ public:
 
     // The screen point of vertex i of piece k: one unit right of the
     // position, y turned downwards.
-    ui::TPoint corner(int k, int i) const;
-    std::vector<ui::TPoint> polygon(int k) const;
+    base::TPoint corner(int k, int i) const;
+    std::vector<base::TPoint> polygon(int k) const;
 
     // The tree, centred a little right of the middle of a paint box of
     // width x height, and the grid cells (column, row) of its '#'.
     PentominoTreePlace treePlace(int width, int height) const;
-    std::vector<ui::TPoint> treeCells(int width, int height) const;
+    std::vector<base::TPoint> treeCells(int width, int height) const;
     // The grid: cell (a, b) covers (a u, b u) to ((a + 1) u, (b + 1) u).
     BoardGeometry grid() const { return {u, u, u, CellRounding::Floor}; }
     // The pixel of a tree cell that the solved test reads.
-    ui::TPoint probe(ui::TPoint treeCell) const
+    base::TPoint probe(base::TPoint treeCell) const
     {
         return {grid().left(treeCell.X) + 5, grid().top(treeCell.Y) + 5};
     }

@@ -6,7 +6,7 @@ using namespace ui;
 
 namespace doors {
 
-TfrmPentomino::TfrmPentomino(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmPentomino::TfrmPentomino(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     setFont(FontPx("Verdana", 12));
 
@@ -23,14 +23,14 @@ TfrmPentomino::TfrmPentomino(QWidget* owner) : DoorDialog(owner, ClientWidth, Cl
     PB1->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { PB1MouseUp(b, s, x, y); };
 
     Panel4 = SidePanel(Panel1, Bounds(0, 544, 931, 92));
-    Button1 = new TButton(Panel4, Bounds(16, 16, 121, 25), QStringLiteral("Zurücksetzen"), [this] { D1Click(); });
+    Button1 = new TButton(Panel4, Bounds(16, 16, 121, 25), "Zurücksetzen", [this] { D1Click(); });
     Label1 = new TLabel(Panel4, 152, 16,
-                        QStringLiteral("Zu jedem Weihnachtsfest gehört auch ein Tannenbaum. Der graue Umriss eines "
+                        "Zu jedem Weihnachtsfest gehört auch ein Tannenbaum. Der graue Umriss eines "
                                        "sehr schönen Baums soll mit bunten \n"
                                        "Spielsteinen, den Pentominos, lückenlos gefüllt werden.\n"
                                        "Dazu werden die Teile mit der linken Maustaste bewegt. Ein Klick mit der "
                                        "rechten Maustaste dreht das Pentomino. \n"
-                                       "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein."),
+                                       "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein.",
                         font());
 
     Timer1.SetEnabled(false);

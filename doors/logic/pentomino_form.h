@@ -11,7 +11,7 @@ namespace doors {
 
 class TfrmPentomino : public ui::DoorDialog {
 public:
-    explicit TfrmPentomino(QWidget* owner);
+    explicit TfrmPentomino(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 932, ClientHeight = 636;
 

@@ -2,7 +2,7 @@
 
 namespace doors {
 
-void Quadrate::start(ui::TColor frameLeft, ui::TColor frameRight, ui::TColor frameTop, ui::TColor frameBottom)
+void Quadrate::start(base::TColor frameLeft, base::TColor frameRight, base::TColor frameTop, base::TColor frameBottom)
 {
     board.fill(0);
     edges.fill(TileEdges{});
@@ -56,7 +56,7 @@ void Quadrate::pick(int tile, int tileLeft, int tileTop, int x, int y)
     takeOff(tile);
 }
 
-ui::TPoint Quadrate::follow(int x, int y)
+base::TPoint Quadrate::follow(int x, int y)
 {
     left += x - pressX;
     top += y - pressY;
@@ -85,7 +85,7 @@ QuadrateDrop Quadrate::drop(int x, int y, const TileEdges& e)
 
 int Quadrate::mismatches() const
 {
-    auto differ = [](ui::TColor a, ui::TColor b) { return a != 0 && b != 0 && a != b; };
+    auto differ = [](base::TColor a, base::TColor b) { return a != 0 && b != 0 && a != b; };
     int n = 0;
     for (int r = 1; r <= N; ++r)
         for (int c = 0; c <= N; ++c)

@@ -11,13 +11,13 @@
 
 #include "doors/board.h"
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 namespace doors {
 
 // The colours of a tile's four edges; 0 where there is no tile.
 struct TileEdges {
-    ui::TColor left = 0, right = 0, top = 0, bottom = 0;
+    base::TColor left = 0, right = 0, top = 0, bottom = 0;
     friend bool operator==(const TileEdges&, const TileEdges&) = default;
 };
 
@@ -42,14 +42,14 @@ public:
     static constexpr int SheetColumns = 4;
     static constexpr int SheetWidth = 317, SheetHeight = 486;
     static constexpr BoardGeometry Sheet{79, 0, 0, CellRounding::Floor, 80};
-    static constexpr ui::TPoint SheetCorner(int k) { return corner(Sheet, k); }
+    static constexpr base::TPoint SheetCorner(int k) { return corner(Sheet, k); }
     // Where tile k lies when the puzzle starts, in window coordinates: the
     // same order, 80 pixels apart from (78, 72).
     static constexpr BoardGeometry Start{80, 78, 72, CellRounding::Floor};
-    static constexpr ui::TPoint StartCorner(int k) { return corner(Start, k); }
+    static constexpr base::TPoint StartCorner(int k) { return corner(Start, k); }
 
     // The pixels of a tile's picture whose colours are its edge colours.
-    static constexpr ui::TPoint SampleLeft{5, 37}, SampleRight{70, 37}, SampleTop{37, 5}, SampleBottom{37, 70};
+    static constexpr base::TPoint SampleLeft{5, 37}, SampleRight{70, 37}, SampleTop{37, 5}, SampleBottom{37, 70};
 
     Board<int, N> board;        // [column][row]: 0 empty, else the tile placed there
     Board<TileEdges, N> edges;  // the ring holds the frame's colours
@@ -61,7 +61,7 @@ public:
     int pressX = 0, pressY = 0;
 
     // An empty board framed by the four bars' colours; nothing selected.
-    void start(ui::TColor frameLeft, ui::TColor frameRight, ui::TColor frameTop, ui::TColor frameBottom);
+    void start(base::TColor frameLeft, base::TColor frameRight, base::TColor frameTop, base::TColor frameBottom);
 
     // The place of a tile on the board; false when it is not on it.
     bool placeOf(int tile, int& c, int& r) const;
@@ -76,7 +76,7 @@ public:
     // A left press picks the tile up (off the board).
     void pick(int tile, int tileLeft, int tileTop, int x, int y);
     // While a tile is picked, it follows the pointer; returns its new corner.
-    ui::TPoint follow(int x, int y);
+    base::TPoint follow(int x, int y);
     // The tile is let go with the pointer at (x, y) inside it: it snaps into
     // the place under the pointer, and lies there when that place is free
     // (with the edges read from its picture). Returns where it lies now.
@@ -90,7 +90,7 @@ public:
     DoorStatus status() const { return solved() ? DoorStatus::Won : DoorStatus::Playing; }
 
 private:
-    static constexpr ui::TPoint corner(const BoardGeometry& g, int k)
+    static constexpr base::TPoint corner(const BoardGeometry& g, int k)
     {
         return {g.left((k - 1) % SheetColumns + 1), g.top((k - 1) / SheetColumns + 1)};
     }
@@ -103,16 +103,16 @@ constexpr BoardGeometry QuadrateGeometry{75, 536, 160, CellRounding::Truncate};
 // The red frame: four bars 8 pixels thick around the places' outline.
 struct QuadrateFrame {
     static constexpr int Bar = 8;
-    ui::TRect top, left, right, bottom;
+    base::TRect top, left, right, bottom;
 };
 constexpr QuadrateFrame QuadrateFrameBars()
 {
     const BoardGeometry& g = QuadrateGeometry;
     constexpr int bar = QuadrateFrame::Bar, n = Quadrate::N;
-    const ui::TRect in = ui::Rect(g.left(1), g.top(1), g.left(n + 1) + 1, g.top(n + 1) + 1);
-    return {ui::Bounds(in.Left - bar, in.Top - bar, in.Width() + 2 * bar, bar),
-            ui::Bounds(in.Left - bar, in.Top, bar, in.Height()), ui::Bounds(in.Right, in.Top, bar, in.Height()),
-            ui::Bounds(in.Left - bar, in.Bottom, in.Width() + 2 * bar, bar)};
+    const base::TRect in = base::Rect(g.left(1), g.top(1), g.left(n + 1) + 1, g.top(n + 1) + 1);
+    return {base::Bounds(in.Left - bar, in.Top - bar, in.Width() + 2 * bar, bar),
+            base::Bounds(in.Left - bar, in.Top, bar, in.Height()), base::Bounds(in.Right, in.Top, bar, in.Height()),
+            base::Bounds(in.Left - bar, in.Bottom, in.Width() + 2 * bar, bar)};
 }
 
 // The snapping of a tile let go with the pointer at (px, py) in the window,

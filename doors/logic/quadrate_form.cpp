@@ -4,12 +4,12 @@ using namespace ui;
 
 namespace doors {
 
-TfrmQuadrate::TfrmQuadrate(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
+TfrmQuadrate::TfrmQuadrate(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
     Panel5 = new TPanel(this, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
-    Panel6 = TitlePanel(Panel5, Rect(0, 0, ClientWidth, 26), QStringLiteral("Quadratepuzzle"));
+    Panel6 = TitlePanel(Panel5, Rect(0, 0, ClientWidth, 26), "Quadratepuzzle");
 
     // The red frame around the target square.
     const QuadrateFrame frame = QuadrateFrameBars();
@@ -17,19 +17,19 @@ TfrmQuadrate::TfrmQuadrate(QWidget* owner) : DoorDialog(owner, ClientWidth, Clie
     Panel1 = new TPanel(Panel5, frame.left, clRed);
     Panel2 = new TPanel(Panel5, frame.right, clRed);
     Panel4 = new TPanel(Panel5, frame.bottom, clRed);
-    Label1 = new TLabel(Panel5, 792, 480, QStringLiteral("0 Fehler"), font());
+    Label1 = new TLabel(Panel5, 792, 480, "0 Fehler", font());
 
     Panel7 = SidePanel(Panel5, Rect(0, ClientHeight - 100, ClientWidth, ClientHeight));
     Label2 = new TLabel(Panel7, 32, 16,
-                        QStringLiteral("Talvo wünscht sich ein Puzzle mit vielen bunten Steinen. Leider sind diese "
+                        "Talvo wünscht sich ein Puzzle mit vielen bunten Steinen. Leider sind diese "
                                        "durcheinandergekommen. Nun soll geprüft werden, ob die \n"
                                        "16 Quadrate bei den 24 vorhanden sind. Die kleinen Quadrate sind deshalb mit "
                                        "der Maus in das Zielquadrat so zu verschieben, dass stets\n"
                                        "nur gleiche Farben aneinandertreffen. Die äußeren Felder müssen die Farbe des "
                                        "Rahmens besitzen.\n"
-                                       "Ein Klick mit der rechten Maustaste dreht ein Quadrat um 90°."),
+                                       "Ein Klick mit der rechten Maustaste dreht ein Quadrat um 90°.",
                         font());
-    Button1 = new TButton(Panel7, Bounds(776, 50, 113, 25), QStringLiteral("Zurücksetzen"), [this] { FormShow(); });
+    Button1 = new TButton(Panel7, Bounds(776, 50, 113, 25), "Zurücksetzen", [this] { FormShow(); });
     I25 = new TImage(Panel7);
     I25->hide();
 

@@ -12,7 +12,7 @@ namespace doors {
 
 class TfrmQuadrate : public ui::DoorDialog {
 public:
-    explicit TfrmQuadrate(QWidget* owner);
+    explicit TfrmQuadrate(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 936, ClientHeight = 684;
 

@@ -5,13 +5,13 @@
 // picture against it.
 #pragma once
 
-#include "ui/types.h"
+#include "base/types.h"
 
 namespace doors {
 
-constexpr ui::TColor QuadrateRed = ui::RGB(255, 0, 0);
-constexpr ui::TColor QuadrateYellow = ui::RGB(255, 255, 0);
-constexpr ui::TColor QuadrateBlue = ui::RGB(0, 181, 255);
+constexpr base::TColor QuadrateRed = base::RGB(255, 0, 0);
+constexpr base::TColor QuadrateYellow = base::RGB(255, 255, 0);
+constexpr base::TColor QuadrateBlue = base::RGB(0, 181, 255);
 
 // R red, Y yellow, B light blue; left, top, right, bottom; tile k at k - 1.
 constexpr const char* QuadrateSheet[24] = {
@@ -19,7 +19,7 @@ constexpr const char* QuadrateSheet[24] = {
     "YRYR", "BRYY", "BRYB", "BYYB", "BRYR", "RRBY", "YRBB", "BYBB", "BRBR", "YRBY", "BRBB", "BBBB",
 };
 
-constexpr ui::TColor QuadrateColour(char letter)
+constexpr base::TColor QuadrateColour(char letter)
 {
     return letter == 'R' ? QuadrateRed : letter == 'Y' ? QuadrateYellow : QuadrateBlue;
 }

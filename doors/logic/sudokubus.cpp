@@ -1,10 +1,10 @@
 #include "doors/logic/sudokubus.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <utility>
 
-using ui::Random;
+using base::Random;
 
 namespace doors {
 
@@ -100,22 +100,22 @@ bool Sudokubus::solved() const
     return true;
 }
 
-ui::TPoint SudokubusGeometry::ballCentre(int cell)
+base::TPoint SudokubusGeometry::ballCentre(int cell)
 {
-    static constexpr ui::TPoint top[10] = {{},         {282, 31},  {446, 63},  {610, 97}, {160, 71},
+    static constexpr base::TPoint top[10] = {{},         {282, 31},  {446, 63},  {610, 97}, {160, 71},
                                            {324, 105}, {488, 137}, {36, 113},  {200, 146}, {365, 179}};
     const int layer = (cell - 1) / 9, i = (cell - 1) % 9 + 1;
-    return {top[i].X, top[i].Y + ui::Round(layer * 196.5)};
+    return {top[i].X, top[i].Y + base::Round(layer * 196.5)};
 }
 
-ui::TPoint SudokubusGeometry::pictureOrigin(int width, int height)
+base::TPoint SudokubusGeometry::pictureOrigin(int width, int height)
 {
     return {(width - PictureWidth) / 2, (height - PictureHeight) / 2};
 }
 
-ui::TPoint SudokubusGeometry::fieldAt(int width, int height, int cell)
+base::TPoint SudokubusGeometry::fieldAt(int width, int height, int cell)
 {
-    const ui::TPoint o = pictureOrigin(width, height), c = ballCentre(cell);
+    const base::TPoint o = pictureOrigin(width, height), c = ballCentre(cell);
     return {o.X + c.X - 12, o.Y + c.Y - 17};
 }
 

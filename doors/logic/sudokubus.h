@@ -11,7 +11,7 @@
 #pragma once
 
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <string>
 
@@ -66,13 +66,13 @@ struct SudokubusGeometry {
     static constexpr int PictureWidth = 643, PictureHeight = 602;
     // The centre of cell k's ball in the picture: the top layer's nine
     // centres, the layers below Round(L x 196.5) lower (196 and 393).
-    static ui::TPoint ballCentre(int cell);
+    static base::TPoint ballCentre(int cell);
     // The picture centred in a box of width x height (margins divided toward
     // zero).
-    static ui::TPoint pictureOrigin(int width, int height);
+    static base::TPoint pictureOrigin(int width, int height);
     // The top-left corner of cell k's edit field in the box: 12 left of and
     // 17 above the ball's centre, so the left-aligned digit sits on the ball.
-    static ui::TPoint fieldAt(int width, int height, int cell);
+    static base::TPoint fieldAt(int width, int height, int cell);
     static constexpr int FieldWidth = 28, FieldHeight = 34;
 };
 

@@ -7,15 +7,15 @@ using namespace ui;
 
 namespace doors {
 
-TfrmSudokubus::TfrmSudokubus(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
+TfrmSudokubus::TfrmSudokubus(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 16));
-    Panel1 = TitlePanel(this, Bounds(0, 0, ClientWidth, 26), QStringLiteral("Sudokubus"), 16);
+    Panel1 = TitlePanel(this, Bounds(0, 0, ClientWidth, 26), "Sudokubus", 16);
     Panel2 = SidePanel(this, Bounds(0, 26, 193, ClientHeight - 26));
     Panel2->setFont(FontPx("Verdana", 12));
     Label1 = new TLabel(Panel2, 16, 32,
-                        QStringLiteral("Ein Würfelgitter wird an \n"
+                        "Ein Würfelgitter wird an \n"
                                        "den Knoten mit Kugeln \n"
                                        "versehen. \n"
                                        "In die 27 Kugeln sind die\n"
@@ -34,9 +34,9 @@ TfrmSudokubus::TfrmSudokubus(QWidget* owner) : DoorDialog(owner, ClientWidth, Cl
                                        "3) in jeder der drei zur \n"
                                        "Seitenwand parallelen \n"
                                        "Ebenen jede Zahl genau \n"
-                                       "ein Mal erscheint."),
+                                       "ein Mal erscheint.",
                         FontPx("Verdana", 12));
-    Button1 = new TButton(Panel2, Bounds(24, 336, 140, 25), QStringLiteral("Neuer Versuch"), [this] { FormShow(); });
+    Button1 = new TButton(Panel2, Bounds(24, 336, 140, 25), "Neuer Versuch", [this] { FormShow(); });
     I1 = new TImage(Panel2);
     I1->hide();
     I1->AutoSize = true;

@@ -11,7 +11,7 @@ namespace doors {
 
 class TfrmSudokubus : public ui::DoorDialog {
 public:
-    explicit TfrmSudokubus(QWidget* owner);
+    explicit TfrmSudokubus(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 871, ClientHeight = 652;
 

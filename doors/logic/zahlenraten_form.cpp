@@ -7,7 +7,7 @@ using namespace ui;
 
 namespace doors {
 
-TfrmZahlenraten::TfrmZahlenraten(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmZahlenraten::TfrmZahlenraten(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     setFont(FontPx("Verdana", 12));
     Panel8 = new TPanel(this, Rect(0, 0, ClientWidth, ClientHeight), clBtnFace);
@@ -15,21 +15,21 @@ TfrmZahlenraten::TfrmZahlenraten(QWidget* owner) : DoorDialog(owner, ClientWidth
     Panel5 = new TPanel(Panel8, Bounds(0, 0, ClientWidth, 500), clWhite);
     Panel3 = new TPanel(Panel5, Bounds(0, 0, 480, 500), clWhite);
     Panel3->SetBevel(bvRaised);
-    Panel4 = TitlePanel(Panel3, Bounds(1, 1, 478, 25), QStringLiteral("Aufgabe"), 15);
+    Panel4 = TitlePanel(Panel3, Bounds(1, 1, 478, 25), "Aufgabe", 15);
     PaintBox1 = new TPaintBox(Panel3);
     PaintBox1->setGeometry(1, 26, 478, 473);
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
 
     Panel6 = new TPanel(Panel5, Bounds(480, 0, 517, 500), clWhite);
     Panel6->SetBevel(bvRaised);
-    Panel9 = TitlePanel(Panel6, Bounds(1, 1, 515, 25), QStringLiteral("Lösung"), 15);
+    Panel9 = TitlePanel(Panel6, Bounds(1, 1, 515, 25), "Lösung", 15);
     PaintBox2 = new TPaintBox(Panel6);
     PaintBox2->setGeometry(1, 26, 515, 473);
     PaintBox2->OnPaint = [this] { PaintBox2Paint(); };
     PaintBox2->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { PaintBox2MouseDown(b, s, x, y); };
 
     Panel2 = SidePanel(Panel8, Bounds(0, 500, ClientWidth, 83));
-    b_beispiele = new TButton(Panel2, Bounds(16, 16, 129, 25), QStringLiteral("Zurücksetzen"),
+    b_beispiele = new TButton(Panel2, Bounds(16, 16, 129, 25), "Zurücksetzen",
                               [this] { SpeedButton1Click(); });
     beschreibung = RulesMemo(Panel2, Bounds(160, 12, 841, 73),
                              {"Zum Weihnachtsfest wird auch viel gegessen und getrunken. Im Lager wird jede Speise "

@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmZahlenraten : public ui::DoorDialog {
 public:
-    explicit TfrmZahlenraten(QWidget* owner);
+    explicit TfrmZahlenraten(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 997, ClientHeight = 583;
 

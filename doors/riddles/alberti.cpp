@@ -19,9 +19,9 @@ AlbertiGeometry AlbertiGeometry::ForBox(int width, int height)
     return g;
 }
 
-ui::TPoint AlbertiGeometry::at(double a, double r) const
+base::TPoint AlbertiGeometry::at(double a, double r) const
 {
-    return {cx + ui::Round(std::sin(a) * r), cy - ui::Round(std::cos(a) * r)};
+    return {cx + base::Round(std::sin(a) * r), cy - base::Round(std::cos(a) * r)};
 }
 
 double MouseAngle(int x, int y, int width, int height) { return std::atan2(y - height / 2.0, x - width / 2.0); }
@@ -29,7 +29,7 @@ double MouseAngle(int x, int y, int width, int height) { return std::atan2(y - h
 double SnapToSign(double angle)
 {
     const double degrees = angle * 180 / std::numbers::pi;
-    return ui::Round(degrees / 15) * 15 * std::numbers::pi / 180;
+    return base::Round(degrees / 15) * 15 * std::numbers::pi / 180;
 }
 
 void AlbertiDisc::reset()
@@ -41,13 +41,13 @@ void AlbertiDisc::reset()
 
 bool AlbertiDisc::grips(const PixelReader& shown, int x, int y)
 {
-    const ui::TColor colour = shown(x, y);
+    const base::TColor colour = shown(x, y);
     return colour == OuterRing || colour == InnerRing;
 }
 
 void AlbertiDisc::press(const PixelReader& shown, int x, int y, double mouseAngle)
 {
-    const ui::TColor colour = shown(x, y);
+    const base::TColor colour = shown(x, y);
     if (colour == OuterRing) {
         drag = Outer;
         lastOuter = mouseAngle;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "doors/pixel_reader.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <string>
 
@@ -19,9 +19,9 @@ constexpr const char* InnerLetters = "&qhtcamzorlkxbyegnpdsvif";
 constexpr int Signs = 24;
 
 // The colours the disc is drawn in; a press picks a ring by them.
-constexpr ui::TColor OuterRing = 16777160; // red 200, green 255, blue 255
-constexpr ui::TColor InnerRing = 13172735; // red 255, green 255, blue 200
-constexpr ui::TColor Hub = 16763135;       // red 255, green 200, blue 255
+constexpr base::TColor OuterRing = 16777160; // red 200, green 255, blue 255
+constexpr base::TColor InnerRing = 13172735; // red 255, green 255, blue 200
+constexpr base::TColor Hub = 16763135;       // red 255, green 200, blue 255
 } // namespace alberti
 
 // Where the disc lies in a paint box of width x height pixels.
@@ -34,7 +34,7 @@ struct AlbertiGeometry {
 
     static AlbertiGeometry ForBox(int width, int height);
     // The point at angle a and radius r, rounded to whole pixels.
-    ui::TPoint at(double a, double r) const;
+    base::TPoint at(double a, double r) const;
 };
 
 // The angle of a point of the paint box as the mouse sees it: atan2 about the

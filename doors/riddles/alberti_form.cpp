@@ -12,7 +12,7 @@ namespace {
 constexpr double Degree = std::numbers::pi / 180;
 } // namespace
 
-TfrmAlberti::TfrmAlberti(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmAlberti::TfrmAlberti(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 13));
@@ -28,26 +28,27 @@ TfrmAlberti::TfrmAlberti(QWidget* owner) : DoorDialog(owner, ClientWidth, Client
     // under the V, and each capital of the note gives the small letter
     // under it; J and W, which the disc lacks, stay as they are.
     Label1 = new TLabel(this, 376, 24,
-                        QStringLiteral("Auch in diesem Jahr verwendet der \n"
-                                       "Weihnachtsmann seine antike \n"
-                                       "Verschlüsselungsscheibe. \n"
-                                       "Irgendwie ist dieses Mal aber alles ganz anders.\n"
-                                       "Auf einem Zettel steht \n"
-                                       "\n"
-                                       "     %1\n"
-                                       "     und ganz klein darunter: k unter V\n"
-                                       "Was soll denn das bedeuten?\n"
-                                       "Hinweis: Die Ringe der Scheibe können mit\n"
-                                       "der Maus gedreht werden.")
-                            .arg(QString::fromLatin1(Note)),
+                        std::string("Auch in diesem Jahr verwendet der \n"
+                                    "Weihnachtsmann seine antike \n"
+                                    "Verschlüsselungsscheibe. \n"
+                                    "Irgendwie ist dieses Mal aber alles ganz anders.\n"
+                                    "Auf einem Zettel steht \n"
+                                    "\n"
+                                    "     ") +
+                            Note +
+                            "\n"
+                            "     und ganz klein darunter: k unter V\n"
+                            "Was soll denn das bedeuten?\n"
+                            "Hinweis: Die Ringe der Scheibe können mit\n"
+                            "der Maus gedreht werden.",
                         font());
     Label1->AutoSize = false;
     Label1->setGeometry(376, 24, 316, 176);
-    Label2 = new TLabel(this, 376, 224, QStringLiteral("Weisheit"), font());
+    Label2 = new TLabel(this, 376, 224, "Weisheit", font());
     Memo1 = AnswerMemo(this, Bounds(376, 248, 313, 65));
-    Button1 = new TButton(this, Bounds(608, 328, 75, 25), QStringLiteral("Kontrolle"), [this] { Button1Click(); });
+    Button1 = new TButton(this, Bounds(608, 328, 75, 25), "Kontrolle", [this] { Button1Click(); });
     Button1->SetDefault(true);
-    Button2 = new TButton(this, Bounds(384, 328, 113, 25), QStringLiteral("Zurücksetzen"), [this] { Button2Click(); });
+    Button2 = new TButton(this, Bounds(384, 328, 113, 25), "Zurücksetzen", [this] { Button2Click(); });
 }
 
 void TfrmAlberti::FormShow()

@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmAlberti : public ui::DoorDialog {
 public:
-    explicit TfrmAlberti(QWidget* owner);
+    explicit TfrmAlberti(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 710, ClientHeight = 389;
     // The note on the riddle's seventh line.

@@ -1,5 +1,5 @@
 #include "doors/riddles/riddle.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <cstdint>
 
@@ -77,7 +77,7 @@ Riddle::Verdict Riddle::check(const std::vector<std::string>& answers) const
             right = AsNumber(answers[i]) == AsNumber(expected[i]);
             break;
         case Comparison::UpperCase:
-            right = ui::UpperCaseAscii(answers[i]) == expected[i];
+            right = base::UpperCaseAscii(answers[i]) == expected[i];
             break;
         }
     }

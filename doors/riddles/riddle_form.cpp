@@ -17,7 +17,7 @@ std::string joined(const std::vector<std::string>& lines)
 }
 } // namespace
 
-RiddleDoor::RiddleDoor(QWidget* owner, int clientWidth, int clientHeight, TPosition position, TColor colour,
+RiddleDoor::RiddleDoor(TComponent* owner, int clientWidth, int clientHeight, TPosition position, TColor colour,
                        const char* door, const char* textName)
     : DoorDialog(owner, clientWidth, clientHeight, position),
       riddle_(Riddle::Read(LevelText(door, LoadTextLines(textName))))
@@ -36,7 +36,7 @@ TMemo* RiddleDoor::TextMemo(const TRect& bounds, const std::string& section, TCo
 
 TLabel* RiddleDoor::TextLabel(const TRect& bounds, const std::string& section)
 {
-    auto* l = new TLabel(this, bounds.Left, bounds.Top, QString::fromStdString(joined(riddle_.section(section))), font());
+    auto* l = new TLabel(this, bounds.Left, bounds.Top, joined(riddle_.section(section)), font());
     l->SetWordWrap(true);
     l->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     return l;
@@ -44,7 +44,7 @@ TLabel* RiddleDoor::TextLabel(const TRect& bounds, const std::string& section)
 
 TLabel* RiddleDoor::Caption(int left, int top, const char* caption)
 {
-    return new TLabel(this, left, top, QString::fromUtf8(caption), font());
+    return new TLabel(this, left, top, caption, font());
 }
 
 TImage* RiddleDoor::Picture(const TRect& bounds, const char* name, bool stretch, bool transparent)
@@ -67,7 +67,7 @@ TEdit* RiddleDoor::AnswerField(const TRect& bounds)
 
 TButton* RiddleDoor::CheckButton(const TRect& bounds, const char* caption, bool isDefault)
 {
-    auto* button = new TButton(this, bounds, QString::fromUtf8(caption));
+    auto* button = new TButton(this, bounds, caption);
     button->SetDefault(isDefault);
     return button;
 }
@@ -92,7 +92,7 @@ void RiddleDoor::check()
 
 // ---------------------------------------------------------------------------
 
-TfrmWichtelTest::TfrmWichtelTest(QWidget* owner)
+TfrmWichtelTest::TfrmWichtelTest(TComponent* owner)
     : RiddleDoor(owner, 621, 223, poScreenCenter, clWhite, "Test", "wichteltest")
 {
     Memo1 = TextMemo(Bounds(24, 24, 393, 177), "Text", clWhite, true);
@@ -108,7 +108,7 @@ TfrmWichtelTest::TfrmWichtelTest(QWidget* owner)
     Button1->OnClick = [this] { Button1Click(); };
 }
 
-TfrmPiFehler::TfrmPiFehler(QWidget* owner)
+TfrmPiFehler::TfrmPiFehler(TComponent* owner)
     : RiddleDoor(owner, 564, 426, poScreenCenter, clPanel, "Ziffern", "pifehler")
 {
     Memo1 = TextMemo(Bounds(16, 16, 529, 241), "Ziffern", clPanel);
@@ -121,7 +121,7 @@ TfrmPiFehler::TfrmPiFehler(QWidget* owner)
     Button1->OnClick = [this] { Button1Click(); };
 }
 
-TfrmMuster::TfrmMuster(QWidget* owner) : RiddleDoor(owner, 719, 373, poScreenCenter, clWhite, "Muster", "muster")
+TfrmMuster::TfrmMuster(TComponent* owner) : RiddleDoor(owner, 719, 373, poScreenCenter, clWhite, "Muster", "muster")
 {
     Image1 = Picture(Bounds(16, 16, 340, 341), "MUSTER");
     Label1 = TextLabel(Bounds(384, 36, 311, 192), "Text");
@@ -131,7 +131,7 @@ TfrmMuster::TfrmMuster(QWidget* owner) : RiddleDoor(owner, 719, 373, poScreenCen
     Button1->OnClick = [this] { Button1Click(); };
 }
 
-TfrmQRCode::TfrmQRCode(QWidget* owner) : RiddleDoor(owner, 599, 192, poScreenCenter, clWhite, "Code", "qrcode")
+TfrmQRCode::TfrmQRCode(TComponent* owner) : RiddleDoor(owner, 599, 192, poScreenCenter, clWhite, "Code", "qrcode")
 {
     Image1 = Picture(Bounds(24, 16, 116, 116), "QRCODE");
     Label1 = TextLabel(Bounds(168, 24, 408, 96), "Text");
@@ -141,7 +141,7 @@ TfrmQRCode::TfrmQRCode(QWidget* owner) : RiddleDoor(owner, 599, 192, poScreenCen
     Button1->OnClick = [this] { Button1Click(); };
 }
 
-TfrmMaerchen::TfrmMaerchen(QWidget* owner)
+TfrmMaerchen::TfrmMaerchen(TComponent* owner)
     : RiddleDoor(owner, 981, 384, poMainFormCenter, clWhite, "Märchen", "maerchen")
 {
     Label1 = TextLabel(Bounds(24, 24, 622, 64), "Text");
@@ -154,7 +154,7 @@ TfrmMaerchen::TfrmMaerchen(QWidget* owner)
     SetActiveControl(edLoesung);
 }
 
-TfrmDoctor::TfrmDoctor(QWidget* owner) : RiddleDoor(owner, 716, 303, poScreenCenter, clWhite, "Doctor", "doctor")
+TfrmDoctor::TfrmDoctor(TComponent* owner) : RiddleDoor(owner, 716, 303, poScreenCenter, clWhite, "Doctor", "doctor")
 {
     Memo1 = TextMemo(Bounds(24, 16, 505, 89), "Text", clWhite);
     Image1 = Picture(Bounds(88, 104, 373, 102), "ZETTEL", true, true);

@@ -19,7 +19,7 @@ public:
 protected:
     // The window of a riddle: its client size, place and colour, the door's
     // name for error messages and the name of its text (texts/<name>.txt).
-    RiddleDoor(QWidget* owner, int clientWidth, int clientHeight, ui::TPosition position, ui::TColor colour,
+    RiddleDoor(ui::TComponent* owner, int clientWidth, int clientHeight, ui::TPosition position, ui::TColor colour,
                const char* door, const char* textName);
 
     // A read-only memo holding a text of the riddle.
@@ -47,7 +47,7 @@ private:
 // "Test": the elves' letter sum.
 class TfrmWichtelTest : public RiddleDoor {
 public:
-    explicit TfrmWichtelTest(QWidget* owner);
+    explicit TfrmWichtelTest(ui::TComponent* owner);
     ui::TMemo* Memo1;
     ui::TLabel *Label1, *Label2, *Label3, *Label4;
     ui::TEdit *Edit1, *Edit2, *Edit3, *Edit4;
@@ -58,7 +58,7 @@ public:
 // "Ziffern": the one wrong decimal of pi.
 class TfrmPiFehler : public RiddleDoor {
 public:
-    explicit TfrmPiFehler(QWidget* owner);
+    explicit TfrmPiFehler(ui::TComponent* owner);
     ui::TMemo* Memo1;
     ui::TLabel* Label1;
     ui::TLabel* Label2;
@@ -70,7 +70,7 @@ public:
 // "Muster": the radius of the white circle.
 class TfrmMuster : public RiddleDoor {
 public:
-    explicit TfrmMuster(QWidget* owner);
+    explicit TfrmMuster(ui::TComponent* owner);
     ui::TImage* Image1;
     ui::TLabel* Label1;
     ui::TLabel* Label2;
@@ -82,7 +82,7 @@ public:
 // "Code": the word in the square code.
 class TfrmQRCode : public RiddleDoor {
 public:
-    explicit TfrmQRCode(QWidget* owner);
+    explicit TfrmQRCode(ui::TComponent* owner);
     ui::TImage* Image1;
     ui::TLabel* Label1;
     ui::TLabel* Label2;
@@ -95,7 +95,7 @@ public:
 // the door.
 class TfrmMaerchen : public RiddleDoor {
 public:
-    explicit TfrmMaerchen(QWidget* owner);
+    explicit TfrmMaerchen(ui::TComponent* owner);
     ui::TLabel* Label1;
     ui::TMemo* Memo1;
     ui::TImage* Image1;
@@ -108,7 +108,7 @@ public:
 // "Doctor": the date that opens the door.
 class TfrmDoctor : public RiddleDoor {
 public:
-    explicit TfrmDoctor(QWidget* owner);
+    explicit TfrmDoctor(ui::TComponent* owner);
     ui::TMemo* Memo1;
     ui::TImage* Image1; // the signs on the note
     ui::TImage* Image2; // the portrait

@@ -1,6 +1,6 @@
 #include "doors/sliding/loyd.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <cstdlib>
 #include <utility>
@@ -17,8 +17,8 @@ void Loyd::newGame()
     // Mix by exchanging random pairs until they have travelled far enough.
     int total = 1;
     do {
-        const int a = ui::Random(16) + 1;
-        const int b = ui::Random(16) + 1;
+        const int a = base::Random(16) + 1;
+        const int b = base::Random(16) + 1;
         std::swap(p[a], p[b]);
         total += std::abs(a - b);
     } while (total <= 20 * N * N);

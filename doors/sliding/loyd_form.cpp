@@ -1,20 +1,20 @@
 #include "doors/sliding/loyd_form.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 using namespace ui;
 
 namespace doors {
 
-TfrmLoyd::TfrmLoyd(QWidget* owner) : DoorDialog(owner, 625, 442, poScreenCenter)
+TfrmLoyd::TfrmLoyd(TComponent* owner) : DoorDialog(owner, 625, 442, poScreenCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
     Panel1 = SidePanel(this, Rect(0, 0, 177, 442));
-    Button1 = new TButton(Panel1, Bounds(24, 18, 121, 25), QStringLiteral("Neues Spiel"), [this] { Button1Click(); });
-    Label1 = new TLabel(Panel1, 32, 56, QStringLiteral("Spielzüge"), FontPx("Verdana", 12));
-    Label2 = new TLabel(Panel1, 106, 56, QStringLiteral("0"), FontPx("Verdana", 12));
+    Button1 = new TButton(Panel1, Bounds(24, 18, 121, 25), "Neues Spiel", [this] { Button1Click(); });
+    Label1 = new TLabel(Panel1, 32, 56, "Spielzüge", FontPx("Verdana", 12));
+    Label2 = new TLabel(Panel1, 106, 56, "0", FontPx("Verdana", 12));
     Memo1 = RulesMemo(Panel1, Bounds(8, 87, 161, 250),
                       {"Auch der Klassiker unter ", "den Puzzlen ist immer ", "noch ein schönes ", "Geschenk.",
                        "Die Zahlenfelder sind ", "von links oben nach ", "recht unten aufsteigend ", "von 1 bis 15 ",

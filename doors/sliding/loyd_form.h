@@ -9,7 +9,7 @@ namespace doors {
 
 class TfrmLoyd : public ui::DoorDialog {
 public:
-    explicit TfrmLoyd(QWidget* owner);
+    explicit TfrmLoyd(ui::TComponent* owner);
 
     ui::TPanel* Panel1;
     ui::TButton* Button1;

@@ -1,5 +1,5 @@
 #include "doors/sliding/parken.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -58,32 +58,32 @@ namespace {
 
 struct ColourRow {
     const char* name;
-    ui::TColor colour;
+    base::TColor colour;
 };
 
 constexpr ColourRow Colours[] = {
     {"RED", 255},
     {"LIME", 65280},
-    {"ORANGE", ui::RGB(251, 158, 67)},
+    {"ORANGE", base::RGB(251, 158, 67)},
     {"PURPLE", 8388736},
-    {"LTPURPLE", ui::RGB(201, 169, 191)},
+    {"LTPURPLE", base::RGB(201, 169, 191)},
     {"YELLOW", 65535},
-    {"LTYELLOW", ui::RGB(245, 239, 141)},
+    {"LTYELLOW", base::RGB(245, 239, 141)},
     {"BLUE", 16711680},
-    {"DKBLUE", ui::RGB(0, 0, 160)},
-    {"LTBLUE", ui::RGB(0, 238, 225)},
+    {"DKBLUE", base::RGB(0, 0, 160)},
+    {"LTBLUE", base::RGB(0, 238, 225)},
     {"AQUA", 16776960},
     {"FUCHSIA", 16711935},
     {"PINK", 16711935},
     {"GRAY", 12632256},
-    {"DKGRAY", ui::RGB(10, 80, 55)},
+    {"DKGRAY", base::RGB(10, 80, 55)},
     {"GREEN", 32768},
-    {"LTGREEN", ui::RGB(84, 207, 142)},
-    {"DKGREEN", ui::RGB(36, 154, 27)},
+    {"LTGREEN", base::RGB(84, 207, 142)},
+    {"DKGREEN", base::RGB(36, 154, 27)},
     {"OLIVE", 32896},
     {"WHITE", 16777215},
-    {"TAN", ui::RGB(245, 206, 177)},
-    {"LTBROWN", ui::RGB(245, 206, 177)},
+    {"TAN", base::RGB(245, 206, 177)},
+    {"LTBROWN", base::RGB(245, 206, 177)},
 };
 
 int exitSideOf(const std::string& field)
@@ -148,7 +148,7 @@ std::string caseName(std::string name)
 
 NamedColour ColourByName(const std::string& name)
 {
-    const std::string key = ui::UpperCaseAscii(name);
+    const std::string key = base::UpperCaseAscii(name);
     for (const ColourRow& row : Colours)
         if (key == row.name)
             return {row.colour, row.name};
@@ -186,7 +186,7 @@ TCaseList ParseCases(const LevelText& text, std::vector<std::string>* dropped)
         if (emptyLine(line) || line[0] == ';')
             continue;
         const std::vector<std::string> fields = text.fields(i);
-        if (ui::UpperCaseAscii(fields[0]) == "CASE") {
+        if (base::UpperCaseAscii(fields[0]) == "CASE") {
             parsed.emplace_back();
             parsed.back().c.name = caseName(field(fields, 1));
             continue;
@@ -259,16 +259,16 @@ ParkGeometry ParkGeometry::ForWidth(int width)
     return g;
 }
 
-ui::TRect ParkGeometry::rect(const Tvehicle& v) const
+base::TRect ParkGeometry::rect(const Tvehicle& v) const
 {
     const int length = v.size * cell - gap;
-    return ui::Bounds(board.left(v.col), board.top(v.row), v.horizontal() ? length : inner,
+    return base::Bounds(board.left(v.col), board.top(v.row), v.horizontal() ? length : inner,
                       v.horizontal() ? inner : length);
 }
 
-ui::TPoint ParkGeometry::centre(const Tvehicle& v) const
+base::TPoint ParkGeometry::centre(const Tvehicle& v) const
 {
-    const ui::TRect r = rect(v);
+    const base::TRect r = rect(v);
     return {r.Left + r.Width() / 2, r.Top + r.Height() / 2};
 }
 
@@ -284,22 +284,22 @@ void ParkGeometry::targetCell(const Tvehicle& v, int x, int y, int& col, int& ro
 {
     // The pointer counts from the paint box's corner, not from the board's.
     const BoardGeometry pointer{cell, 0, 0, CellRounding::Truncate};
-    const ui::TRect r = rect(v);
+    const base::TRect r = rect(v);
     col = pointer.columnAt(x - r.Width() / 2);
     row = pointer.rowAt(y - r.Height() / 2);
     if (col < 0 || col > TCase::Size || row < 0 || row > TCase::Size)
         col = row = 0;
 }
 
-void ParkPointer::grab(ui::TPoint centre)
+void ParkPointer::grab(base::TPoint centre)
 {
     last = centre;
-    offset = ui::Point(0, 0);
+    offset = base::Point(0, 0);
 }
 
-void ParkPointer::grabbedAt(ui::TPoint pointer)
+void ParkPointer::grabbedAt(base::TPoint pointer)
 {
-    offset = ui::Point(last.X - pointer.X, last.Y - pointer.Y);
+    offset = base::Point(last.X - pointer.X, last.Y - pointer.Y);
     last = pointer;
 }
 
@@ -307,19 +307,19 @@ bool ParkPointer::moveTo(const ParkGeometry& g, const Tvehicle& v, int x, int y,
 {
     if (std::abs(x - last.X) < 6 && std::abs(y - last.Y) < 6)
         return false;
-    last = ui::Point(x, y);
+    last = base::Point(x, y);
     g.targetCell(v, x + offset.X, y + offset.Y, col, row);
     return true;
 }
 
-ParkFrame FrameAround(const ParkGeometry& g, const ui::TRect& box)
+ParkFrame FrameAround(const ParkGeometry& g, const base::TRect& box)
 {
     const int m = 2 * g.gap + 2;
-    const ui::TRect outer = ui::Rect(box.Left - m + 1, box.Top - m + 1, box.Right + m + 1, box.Bottom + m + 1);
-    return {outer, ui::Rect(outer.Left + 4, outer.Top + 4, outer.Right - 4, outer.Bottom - 4)};
+    const base::TRect outer = base::Rect(box.Left - m + 1, box.Top - m + 1, box.Right + m + 1, box.Bottom + m + 1);
+    return {outer, base::Rect(outer.Left + 4, outer.Top + 4, outer.Right - 4, outer.Bottom - 4)};
 }
 
-ui::TRect ExitSign(const TCase& c, const ParkGeometry& g, const ui::TRect& box)
+base::TRect ExitSign(const TCase& c, const ParkGeometry& g, const base::TRect& box)
 {
     const int side = g.inner;
     int left = 0, top = 0;
@@ -338,13 +338,13 @@ ui::TRect ExitSign(const TCase& c, const ParkGeometry& g, const ui::TRect& box)
         break;
     default: {
         // Below the car park the sign keeps its own pitch of a cell and a gap.
-        const ui::TRect inner = FrameAround(g, box).inner;
+        const base::TRect inner = FrameAround(g, box).inner;
         left = inner.Left + g.gap + 2 + (c.exitCol - 1) * (g.cell + g.gap);
         top = inner.Bottom - 2 * g.gap + 1;
         break;
     }
     }
-    return ui::Bounds(left, top, side, side);
+    return base::Bounds(left, top, side, side);
 }
 
 std::vector<std::string> CaseGroups(const TCaseList& cases)

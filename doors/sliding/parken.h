@@ -14,7 +14,7 @@
 #include "doors/board.h"
 #include "doors/level_text.h"
 #include "doors/status.h"
-#include "ui/types.h"
+#include "base/types.h"
 
 #include <array>
 #include <functional>
@@ -32,7 +32,7 @@ struct Tvehicle {
     int direction = pdLeft;
     int size = 2;
     bool active = true; // false once it has left the car park
-    ui::TColor colour = 16711680;
+    base::TColor colour = 16711680;
     std::string colourName = "blue";
     int shape = 2;      // a rounded rectangle
     int brushStyle = 0; // solid
@@ -82,7 +82,7 @@ using TCaseList = std::vector<TCase>;
 
 // A colour by its name in any letter case; unknown names give 128, "MAROON".
 struct NamedColour {
-    ui::TColor colour;
+    base::TColor colour;
     std::string name; // upper case
 };
 NamedColour ColourByName(const std::string& name);
@@ -108,10 +108,10 @@ struct ParkGeometry {
     static ParkGeometry ForWidth(int width);
 
     // The vehicle's rectangle in the paint box.
-    ui::TRect rect(const Tvehicle& v) const;
-    ui::TPoint centre(const Tvehicle& v) const;
+    base::TRect rect(const Tvehicle& v) const;
+    base::TPoint centre(const Tvehicle& v) const;
     // An empty cell's square.
-    ui::TRect cellArea(int c, int r) const { return ui::Bounds(board.left(c), board.top(r), inner, inner); }
+    base::TRect cellArea(int c, int r) const { return base::Bounds(board.left(c), board.top(r), inner, inner); }
     // The first active vehicle, in number order, whose rectangle holds the
     // point; 0 for none.
     int vehicleAt(const TCase& c, int x, int y) const;
@@ -129,13 +129,13 @@ struct ParkGeometry {
 // once the pointer is 6 pixels or more from where the last one counted,
 // along either axis.
 struct ParkPointer {
-    ui::TPoint last;   // the last pointer position that counted
-    ui::TPoint offset; // from the pointer to the dragged vehicle's centre
+    base::TPoint last;   // the last pointer position that counted
+    base::TPoint offset; // from the pointer to the dragged vehicle's centre
 
     // A vehicle was picked up: the pointer goes to its centre.
-    void grab(ui::TPoint centre);
+    void grab(base::TPoint centre);
     // Where the pointer really is once it was to be taken to the centre.
-    void grabbedAt(ui::TPoint pointer);
+    void grabbedAt(base::TPoint pointer);
     // The pointer moved to (x, y) while vehicle v is dragged: whether the
     // move counts, and then the cell it asks for.
     bool moveTo(const ParkGeometry& g, const Tvehicle& v, int x, int y, int& col, int& row);
@@ -147,10 +147,10 @@ struct ParkPointer {
 // both drawn. The sign is a square as large as a cell without its gap,
 // beside the exit.
 struct ParkFrame {
-    ui::TRect outer, inner;
+    base::TRect outer, inner;
 };
-ParkFrame FrameAround(const ParkGeometry& g, const ui::TRect& box);
-ui::TRect ExitSign(const TCase& c, const ParkGeometry& g, const ui::TRect& box);
+ParkFrame FrameAround(const ParkGeometry& g, const base::TRect& box);
+base::TRect ExitSign(const TCase& c, const ParkGeometry& g, const base::TRect& box);
 
 // The hidden selectors: the groups of the cases (the part of a name before
 // its first "-") in order of first appearance, and one entry a case of a

@@ -8,7 +8,7 @@ using namespace ui;
 
 namespace doors {
 
-TfrmParken::TfrmParken(QWidget* owner) : DoorDialog(owner, 815, 587, poMainFormCenter)
+TfrmParken::TfrmParken(TComponent* owner) : DoorDialog(owner, 815, 587, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
@@ -16,9 +16,9 @@ TfrmParken::TfrmParken(QWidget* owner) : DoorDialog(owner, 815, 587, poMainFormC
     Surface->setGeometry(0, 0, 815, 587);
     Surface->OnPaint = [this] { FormPaint(); };
 
-    Panel2 = TitlePanel(this, Rect(0, 0, 815, 26), QStringLiteral("Parkhaus"));
+    Panel2 = TitlePanel(this, Rect(0, 0, 815, 26), "Parkhaus");
     Panel1 = SidePanel(this, Rect(0, 26, 208, 587));
-    Button1 = new TButton(Panel1, Bounds(24, 16, 161, 25), QStringLiteral("Zurücksetzen"), [this] { LB1C(); });
+    Button1 = new TButton(Panel1, Bounds(24, 16, 161, 25), "Zurücksetzen", [this] { LB1C(); });
     Memo1 = RulesMemo(Panel1, Bounds(16, 56, 177, 217),
                       {"Am Nordpol herrscht ", "absolutes Parkchaos, kein ", "Platz!", "Daher parken die Wichtel ",
                        "wie sie wollen.", "", "Das rote Auto muss aber ", "zur Ausfahrt. Das geht nur, ",
@@ -32,7 +32,7 @@ TfrmParken::TfrmParken(QWidget* owner) : DoorDialog(owner, 815, 587, poMainFormC
     PB1->OnMouseMove = [this](TShiftState s, int x, int y) { PB1MM(s, x, y); };
     PB1->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { PB1MU(b, s, x, y); };
 
-    Label2 = new TLabel(this, 0, 0, QStringLiteral("Ausfahrt"), FontPx("Verdana", 13, fsBold), clRed);
+    Label2 = new TLabel(this, 0, 0, "Ausfahrt", FontPx("Verdana", 13, fsBold), clRed);
     Label2->AutoSize = false;
     Label2->SetAlignment(taCenter);
     Label2->SetLayout(tlCenter);

@@ -15,7 +15,7 @@ namespace doors {
 
 class TfrmParken : public ui::DoorDialog {
 public:
-    explicit TfrmParken(QWidget* owner);
+    explicit TfrmParken(ui::TComponent* owner);
     ~TfrmParken() override;
 
     // A list the player never sees: its lines and the selected one.

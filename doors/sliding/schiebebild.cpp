@@ -1,6 +1,6 @@
 #include "doors/sliding/schiebebild.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,8 +13,8 @@ void Schiebebild::mix()
     for (int i = 1; i <= Pieces; ++i)
         list[i] = i;
     for (int k = 0; k < 200; ++k) {
-        const int a = ui::Random(Pieces) + 1;
-        const int b = ui::Random(Pieces) + 1;
+        const int a = base::Random(Pieces) + 1;
+        const int b = base::Random(Pieces) + 1;
         std::swap(list[a], list[b]);
     }
     for (int c = 1; c <= Cols; ++c)

@@ -4,7 +4,7 @@ using namespace ui;
 
 namespace doors {
 
-TfrmSchiebebild::TfrmSchiebebild(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmSchiebebild::TfrmSchiebebild(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 13));
@@ -33,9 +33,9 @@ TfrmSchiebebild::TfrmSchiebebild(QWidget* owner) : DoorDialog(owner, ClientWidth
     PaintBox1->OnMouseMove = [this](TShiftState s, int x, int y) { PaintBox1MouseMove(s, x, y); };
     PaintBox1->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { PaintBox1MouseUp(b, s, x, y); };
 
-    const QFont labels = FontPx("Verdana", 19, fsBold | fsItalic);
-    Label1 = new TLabel(Panel4, 72, 552, QStringLiteral("Züge 0"), labels, clNavy);
-    Label2 = new TLabel(Panel4, 408, 552, QStringLiteral("Zeit"), labels, clNavy);
+    const auto labels = FontPx("Verdana", 19, fsBold | fsItalic);
+    Label1 = new TLabel(Panel4, 72, 552, "Züge 0", labels, clNavy);
+    Label2 = new TLabel(Panel4, 408, 552, "Zeit", labels, clNavy);
 
     game_.dragging = false;
 }

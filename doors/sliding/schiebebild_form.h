@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmSchiebebild : public ui::DoorDialog {
 public:
-    explicit TfrmSchiebebild(QWidget* owner);
+    explicit TfrmSchiebebild(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 920, ClientHeight = 604;
 

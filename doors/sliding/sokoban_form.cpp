@@ -7,13 +7,13 @@ using namespace ui;
 
 namespace doors {
 
-TfrmSokoban::TfrmSokoban(QWidget* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
+TfrmSokoban::TfrmSokoban(TComponent* owner) : DoorDialog(owner, ClientWidth, ClientHeight, poScreenCenter)
 {
     setFont(FontPx("MS Sans Serif", 11));
     Panel1 = new TPanel(this, Rect(0, 0, ClientWidth, ClientHeight), clWhite);
     Panel2 = SidePanel(Panel1, Rect(0, 0, 193, ClientHeight));
     Panel2->setFont(FontPx("Verdana", 12));
-    Button1 = new TButton(Panel2, Bounds(28, 24, 137, 25), QStringLiteral("Zurücksetzen"), [this] { D1C(); });
+    Button1 = new TButton(Panel2, Bounds(28, 24, 137, 25), "Zurücksetzen", [this] { D1C(); });
     Memo1 = RulesMemo(Panel2, Bounds(8, 80, 177, 265),
                       {"Wer hat nur die Kisten in ", "das Lager des ", "Weihnachtsmanns ", "gestellt?",
                        "Alles steht durcheinander.", "", "Wichtel Quimbo soll nun ", "die Kisten auf die ",

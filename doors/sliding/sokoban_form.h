@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmSokoban : public ui::DoorDialog {
 public:
-    explicit TfrmSokoban(QWidget* owner);
+    explicit TfrmSokoban(ui::TComponent* owner);
 
     static constexpr int ClientWidth = 861, ClientHeight = 576;
 

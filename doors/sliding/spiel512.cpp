@@ -1,6 +1,6 @@
 #include "doors/sliding/spiel512.h"
 
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 
@@ -20,12 +20,12 @@ void Spiel512::newGame()
 {
     reportPending = true;
     clear();
-    int c = ui::Random(n);
-    int r = ui::Random(n);
+    int c = base::Random(n);
+    int r = base::Random(n);
     board[c + 1][r + 1] = 2;
     do {
-        c = ui::Random(n);
-        r = ui::Random(n);
+        c = base::Random(n);
+        r = base::Random(n);
     } while (board[c + 1][r + 1] > 0);
     board[c + 1][r + 1] = 2;
 }
@@ -98,10 +98,10 @@ bool Spiel512::addTile()
         return false;
     int c, r;
     do {
-        c = ui::Random(n);
-        r = ui::Random(n);
+        c = base::Random(n);
+        r = base::Random(n);
     } while (board[c + 1][r + 1] != 0);
-    const double f = ui::Random();
+    const double f = base::Random();
     board[c + 1][r + 1] = f <= 0.1 ? 4 : 2;
     return true;
 }

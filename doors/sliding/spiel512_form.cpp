@@ -3,24 +3,24 @@
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 using namespace ui;
 
 namespace doors {
 
-Tfrm2048::Tfrm2048(QWidget* owner) : DoorDialog(owner, 766, 568, poMainFormCenter)
+Tfrm2048::Tfrm2048(TComponent* owner) : DoorDialog(owner, 766, 568, poMainFormCenter)
 {
     SetColor(clWhite);
     setFont(FontPx("Verdana", 12));
 
-    Panel3 = TitlePanel(this, Rect(0, 0, 766, 26), QStringLiteral("Spiel 512"));
+    Panel3 = TitlePanel(this, Rect(0, 0, 766, 26), "Spiel 512");
     Panel2 = new TPanel(this, Rect(0, 26, 766, 568), clWhite);
     Panel1 = SidePanel(Panel2, Rect(0, 0, 233, 542));
-    Button1 = new TButton(Panel1, Bounds(40, 24, 145, 25), QStringLiteral("Neuer Versuch"),
+    Button1 = new TButton(Panel1, Bounds(40, 24, 145, 25), "Neuer Versuch",
                           [this] { guard_.take([this] { Button1Click(); }); });
-    Label1 = new TLabel(Panel1, 48, 66, QStringLiteral("Punktestand"), FontPx("Verdana", 12));
-    Label2 = new TLabel(Panel1, 143, 64, QStringLiteral("0"), FontPx("Verdana", 16, fsBold), clNavy);
+    Label1 = new TLabel(Panel1, 48, 66, "Punktestand", FontPx("Verdana", 12));
+    Label2 = new TLabel(Panel1, 143, 64, "0", FontPx("Verdana", 16, fsBold), clNavy);
     Label2->SetAlignment(taCenter);
     Memo1 = RulesMemo(Panel1, Bounds(12, 96, 205, 369),
                       {"Auch der Weihnachtsmann ",

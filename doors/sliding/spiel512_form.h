@@ -10,7 +10,7 @@ namespace doors {
 
 class Tfrm2048 : public ui::DoorDialog {
 public:
-    explicit Tfrm2048(QWidget* owner);
+    explicit Tfrm2048(ui::TComponent* owner);
 
     ui::TPanel* Panel3;
     ui::TPanel* Panel2;

@@ -7,12 +7,12 @@ using namespace ui;
 
 namespace doors {
 
-TfrmVexed::TfrmVexed(QWidget* owner) : DoorDialog(owner, 977, 627, poScreenCenter)
+TfrmVexed::TfrmVexed(TComponent* owner) : DoorDialog(owner, 977, 627, poScreenCenter)
 {
     SetColor(clWhite);
     Panel1 = SidePanel(this, Rect(0, 0, 193, 627));
     Panel1->setFont(FontPx("Verdana", 12));
-    Button1 = new TButton(Panel1, Bounds(28, 32, 137, 25), QStringLiteral("Zurücksetzen"), [this] { D2Click(); });
+    Button1 = new TButton(Panel1, Bounds(28, 32, 137, 25), "Zurücksetzen", [this] { D2Click(); });
     Memo1 = RulesMemo(Panel1, Bounds(8, 80, 177, 377),
                       {"Das neue Geschenke-", "Transportsystem des ", "Weihnachtsmanns ", "\"teleportiert\" die ",
                        "Geschenke mit der ", "gleichen Adresse, wenn ", "diese unmittelbar neben ",

@@ -10,7 +10,7 @@ namespace doors {
 
 class TfrmVexed : public ui::DoorDialog {
 public:
-    explicit TfrmVexed(QWidget* owner);
+    explicit TfrmVexed(ui::TComponent* owner);
 
     ui::TPanel* Panel1;
     ui::TButton* Button1;

@@ -3,7 +3,7 @@
 #include "app/door_forms.h"
 #include "support/testing.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -12,7 +12,7 @@
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/clock.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "app/tiles.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 

@@ -82,8 +82,8 @@ TEST(BoardGeometry, RowsOfTheirOwnHeight)
     EXPECT_EQ(g.height(), 42);
     EXPECT_EQ(g.left(3), 160);
     EXPECT_EQ(g.top(3), 106);
-    EXPECT_EQ(g.cellRect(3, 3), ui::Bounds(160, 106, 40, 42));
-    EXPECT_EQ(g.cellOutline(3, 3), ui::Bounds(160, 106, 41, 43));
+    EXPECT_EQ(g.cellRect(3, 3), base::Bounds(160, 106, 40, 42));
+    EXPECT_EQ(g.cellOutline(3, 3), base::Bounds(160, 106, 41, 43));
     for (const auto& [y, row] : {std::pair{22, 1}, {63, 1}, {64, 2}, {21, 0}, {-20, 0}, {-61, 0}, {-62, -1}})
         EXPECT_EQ(g.rowAt(y), row) << y;
     EXPECT_EQ(g.columnAt(119), 1);

@@ -1,7 +1,7 @@
 // Level texts: finding a section, reading its rows, and errors that say
 // which door, which line and what was expected.
 #include "doors/level_text.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -67,7 +67,7 @@ TEST(LevelText, ErrorsNameTheDoorTheLineAndWhatWasExpected)
 
 TEST(TextLines, SplitsAtLineEndsAndKeepsTrailingBlanks)
 {
-    using ui::SplitLines;
+    using base::SplitLines;
     EXPECT_EQ(SplitLines("a\nb "), (std::vector<std::string>{"a", "b "}));
     EXPECT_EQ(SplitLines("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(SplitLines(""), std::vector<std::string>{});

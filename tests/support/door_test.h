@@ -5,7 +5,7 @@
 
 #include "ui/application.h"
 #include "ui/clock.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

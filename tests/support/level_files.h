@@ -3,7 +3,7 @@
 #pragma once
 
 #include "doors/level_text.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 #include <fstream>
 #include <sstream>
@@ -19,7 +19,7 @@ inline doors::LevelText ResourceTextFile(const std::string& door, const std::str
         throw std::runtime_error("cannot read " + path);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return doors::LevelText(door, ui::SplitLines(bytes.str()));
+    return doors::LevelText(door, base::SplitLines(bytes.str()));
 }
 
 inline doors::LevelText LevelFile(const std::string& door, const std::string& name)

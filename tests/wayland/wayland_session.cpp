@@ -9,7 +9,7 @@
 #include "app/advent_main.h"
 #include "doors/riddles/riddle_form.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QTest>
 #include <QTimer>

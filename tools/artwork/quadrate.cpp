@@ -18,10 +18,10 @@ using doors::Quadrate;
 
 namespace {
 
-QRgb shade(ui::TColor c, int towards, int percent)
+QRgb shade(base::TColor c, int towards, int percent)
 {
     auto mix = [&](int v) { return v + (towards - v) * percent / 100; };
-    return qRgb(mix(ui::GetRValue(c)), mix(ui::GetGValue(c)), mix(ui::GetBValue(c)));
+    return qRgb(mix(base::GetRValue(c)), mix(base::GetGValue(c)), mix(base::GetBValue(c)));
 }
 
 void drawTile(QImage& sheet, int x0, int y0, const char* design)
@@ -39,7 +39,7 @@ void drawTile(QImage& sheet, int x0, int y0, const char* design)
                 c = outline;
             } else {
                 const int side = toLeft == nearest ? 0 : toTop == nearest ? 1 : toRight == nearest ? 2 : 3;
-                const ui::TColor face = doors::QuadrateColour(design[side]);
+                const base::TColor face = doors::QuadrateColour(design[side]);
                 if (nearest <= 2) // the bevel: lit from the top left
                     c = side <= 1 ? shade(face, 255, 45 - 15 * nearest) : shade(face, 0, 40 - 12 * nearest);
                 else
@@ -54,7 +54,7 @@ void makeSheet(const QString& dir)
     QImage sheet(Quadrate::SheetWidth, Quadrate::SheetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     for (int k = 1; k <= Quadrate::Tiles; ++k) {
-        const ui::TPoint p = Quadrate::SheetCorner(k);
+        const base::TPoint p = Quadrate::SheetCorner(k);
         drawTile(sheet, p.X, p.Y, doors::QuadrateSheet[k - 1]);
     }
     writeColourGif(sheet, dir + "/pictures/MAC.gif");

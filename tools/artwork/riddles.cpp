@@ -6,7 +6,7 @@
 #include "maerchen_text.h"
 
 #include "doors/riddles/muster_pattern.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QFile>
 #include <QPainter>
@@ -129,7 +129,7 @@ QString jumbled(const QString& word)
     for (int attempt = 0; attempt < 20; ++attempt) {
         out = word;
         for (int i = int(out.size()) - 1; i > 0; --i) {
-            const int j = ui::Random(i + 1);
+            const int j = base::Random(i + 1);
             std::swap(out[i], out[j]);
         }
         if (out != word)
@@ -154,7 +154,7 @@ QString jumbledLine(const QString& line)
 
 void writeMaerchenText(const QString& dir)
 {
-    ui::SetRandSeed(1812); // the same jumble every time
+    base::SetRandSeed(1812); // the same jumble every time
     QStringList lines;
     lines << "[Antwort genau]" << QString::fromUtf8(MaerchenTitle) << "[Falsch Abbruch]"
           << "[Text]"

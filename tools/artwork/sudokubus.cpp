@@ -40,7 +40,7 @@ double nearness(int cell)
 
 QPointF centre(int cell)
 {
-    const ui::TPoint c = SudokubusGeometry::ballCentre(cell);
+    const base::TPoint c = SudokubusGeometry::ballCentre(cell);
     return {double(c.X), double(c.Y)};
 }
 

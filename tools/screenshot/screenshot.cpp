@@ -2,7 +2,7 @@
 //   screenshot [--seed N] [--door CAPTION] [--wait MS] out.png
 #include "app/advent_main.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>

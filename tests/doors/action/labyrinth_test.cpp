@@ -1,6 +1,6 @@
 #include "doors/action/labyrinth.h"
 #include "labyrinth_solver.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(Labyrinth, EveryMazeIsPerfect)
 {
     // Every seed the door can use is one of 65536; a spread of them.
     for (uint32_t seed = 0; seed < 65536; seed += 331) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth m;
         m.newMaze(Day);
         const auto s = SurveyOf(m);
@@ -83,7 +83,7 @@ TEST(Labyrinth, OddShapesAreStillPerfect)
 {
     const std::pair<int, int> shapes[] = {{1, 1}, {1, 2}, {2, 1}, {1, 17}, {17, 1}, {2, 2}, {3, 7}, {30, 30}, {64, 40}};
     for (auto [rows, cols] : shapes) {
-        ui::SetRandSeed(uint32_t(rows * 1000 + cols));
+        base::SetRandSeed(uint32_t(rows * 1000 + cols));
         Labyrinth m;
         m.generate(rows, cols);
         const auto s = SurveyOf(m);
@@ -97,15 +97,15 @@ TEST(Labyrinth, AMazeOfTwoCellsTakesItsFiveDraws)
 {
     // The first cell (row, then column), the frontier entry, the walk's
     // join towards the maze, and the walk's one look around for frontier.
-    ui::SetRandSeed(77);
+    base::SetRandSeed(77);
     for (int i = 0; i < 5; ++i)
-        ui::Random(1);
-    const uint32_t afterFive = ui::RandSeed();
+        base::Random(1);
+    const uint32_t afterFive = base::RandSeed();
 
-    ui::SetRandSeed(77);
+    base::SetRandSeed(77);
     Labyrinth m;
     m.generate(1, 2);
-    EXPECT_EQ(ui::RandSeed(), afterFive);
+    EXPECT_EQ(base::RandSeed(), afterFive);
     EXPECT_EQ(m.cell(0, 0), East);
     EXPECT_EQ(m.cell(0, 1), West);
 }
@@ -113,10 +113,10 @@ TEST(Labyrinth, AMazeOfTwoCellsTakesItsFiveDraws)
 TEST(Labyrinth, TheSameSeedGivesTheSameMaze)
 {
     for (uint32_t seed : {0u, 1u, 4711u, 0xDEADBEEFu}) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth a;
         a.newMaze(Day);
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth b;
         b.newMaze(Day);
         EXPECT_TRUE(SameCells(a, b)) << seed;
@@ -129,16 +129,16 @@ TEST(Labyrinth, ANewMazeReseedsFromOneOf65536Seeds)
 {
     // newMaze = reseed with Random(65536), generate, start row, exit row.
     for (uint32_t seed : {3u, 2014u, 99999u}) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth m;
         m.newMaze(Day);
 
-        ui::SetRandSeed(seed);
-        ui::SetRandSeed(uint32_t(ui::Random(65536)));
+        base::SetRandSeed(seed);
+        base::SetRandSeed(uint32_t(base::Random(65536)));
         Labyrinth replay;
         replay.generate(30, 30);
-        const int startRow = ui::Random(30);
-        const int exitRow = ui::Random(30);
+        const int startRow = base::Random(30);
+        const int exitRow = base::Random(30);
 
         EXPECT_TRUE(SameCells(m, replay)) << seed;
         EXPECT_EQ(m.start, (TCell{startRow, 0}));
@@ -150,7 +150,7 @@ TEST(Labyrinth, StartAndExitLieOnTheOuterColumnsBehindClosedWalls)
 {
     std::set<int> startRows, exitRows;
     for (uint32_t seed = 1; seed < 400; ++seed) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth m;
         m.newMaze(Day);
         ASSERT_EQ(m.start.col, 0);
@@ -170,7 +170,7 @@ TEST(Labyrinth, StartAndExitLieOnTheOuterColumnsBehindClosedWalls)
 
 TEST(Labyrinth, ANewMazeClearsTheTrailAndRestartsTheClock)
 {
-    ui::SetRandSeed(5);
+    base::SetRandSeed(5);
     Labyrinth m;
     m.newMaze(Day);
     for (int d : WayOut(m))
@@ -243,7 +243,7 @@ TEST(Labyrinth, TheDoorIsWonOnTheExitCell)
 TEST(Labyrinth, TheSolverWalksEveryMazeToItsExit)
 {
     for (uint32_t seed = 10; seed < 60; ++seed) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Labyrinth m;
         m.newMaze(Day);
         const std::vector<int> way = WayOut(m);

@@ -2,7 +2,7 @@
 // types, the red contour, black picture pixels kept visible, and a board of
 // pieces at home that shows the whole picture without gaps.
 #include "doors/action/puzzle_draw.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 

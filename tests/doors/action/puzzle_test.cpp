@@ -3,7 +3,7 @@
 // snapping and clamping, flights, the reset, the solved state, and the time
 // text of the congratulation.
 #include "doors/action/puzzle.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 
 using namespace doors;
 using namespace doors::jigsaw;
-using ui::TPoint;
-using ui::TRect;
+using base::TPoint;
+using base::TRect;
 
 namespace {
 
@@ -23,7 +23,7 @@ Jigsaw BuiltIn(uint32_t seed = 2014)
 {
     Jigsaw g;
     g.setLayout(LayoutFor(640, 480, 924, 634, 240));
-    ui::SetRandSeed(seed);
+    base::SetRandSeed(seed);
     g.newEdges();
     return g;
 }
@@ -110,7 +110,7 @@ TEST(PuzzleLayout, TheBuiltInPictureGives48PiecesOnAWhiteBoardInTheMiddle)
     EXPECT_EQ(l.cx, 462);
     EXPECT_EQ(l.cy, 317);
     EXPECT_EQ(l.previewHeight, 180);
-    EXPECT_EQ(l.forbidden(), ui::Rect(67, -3, 742, 522));
+    EXPECT_EQ(l.forbidden(), base::Rect(67, -3, 742, 522));
     EXPECT_EQ(l.layoutCase(), 0);
 }
 
@@ -221,11 +221,11 @@ TEST(PuzzlePiece, EdgesOfSharedSidesMatchAndTheBorderIsFlat)
 
 TEST(PuzzlePiece, EdgesAreDrawnTopThenLeftAlongTheRows)
 {
-    ui::SetRandSeed(31);
+    base::SetRandSeed(31);
     const Jigsaw g = BuiltIn(31);
-    const uint32_t after = ui::RandSeed();
-    ui::SetRandSeed(31);
-    auto next = [] { return uint8_t(ui::Random(2) == 0 ? 1 : 2); };
+    const uint32_t after = base::RandSeed();
+    base::SetRandSeed(31);
+    auto next = [] { return uint8_t(base::Random(2) == 0 ? 1 : 2); };
     for (int r = 0; r < g.layout.rows; ++r)
         for (int c = 0; c < g.layout.columns; ++c) {
             if (r > 0) {
@@ -236,7 +236,7 @@ TEST(PuzzlePiece, EdgesAreDrawnTopThenLeftAlongTheRows)
             }
         }
     // 5 x 8 tops and 6 x 7 lefts: no other draws.
-    EXPECT_EQ(ui::RandSeed(), after);
+    EXPECT_EQ(base::RandSeed(), after);
 }
 
 TEST(PuzzlePiece, OutlinesOfNeighboursCoincide)
@@ -330,7 +330,7 @@ TEST(PuzzleScatter, EveryPieceLiesOnTheRasterAndOffTheBoard)
 {
     for (uint32_t seed : {3u, 2014u, 424242u}) {
         Jigsaw g = BuiltIn(seed);
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         RandomTable t;
         t.Fill();
         g.scatter(t);

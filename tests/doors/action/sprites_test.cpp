@@ -2,7 +2,7 @@
 // the integers and reals drawn from it, the motion of a sprite (a step, a
 // planned flight, the step counter), and a pool's depth list and hit test.
 #include "doors/action/sprites.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ std::array<float, RandomTable::Size> Ramp()
 
 TEST(SpriteRandom, TheTableRepeatsAfter1024Draws)
 {
-    ui::SetRandSeed(77);
+    base::SetRandSeed(77);
     RandomTable t;
     t.Fill();
     std::vector<float> first;
@@ -41,12 +41,12 @@ TEST(SpriteRandom, TheTableRepeatsAfter1024Draws)
 
 TEST(SpriteRandom, FilledFromTheProgramsGeneratorInOrder)
 {
-    ui::SetRandSeed(5);
+    base::SetRandSeed(5);
     RandomTable t;
     t.Fill();
-    ui::SetRandSeed(5);
+    base::SetRandSeed(5);
     for (int i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ(t.Next(), float(ui::Random())) << i;
+        EXPECT_FLOAT_EQ(t.Next(), float(base::Random())) << i;
 }
 
 TEST(SpriteRandom, AnEntryNeverReachesOne)
@@ -60,7 +60,7 @@ TEST(SpriteRandom, AnEntryNeverReachesOne)
         inv *= 2u - a * inv;
     RandomTable t;
     auto fill = [&] {
-        ui::SetRandSeed((0xFFFFFFFFu - 1u) * inv);
+        base::SetRandSeed((0xFFFFFFFFu - 1u) * inv);
         t.Fill();
     };
     fill();
@@ -263,11 +263,11 @@ TEST(SpritePool, APictureGivesTheHalfSizeAndAStepTheDrawingPosition)
     EXPECT_EQ(pool.Sprite(1)->DrawX, 0) << "drawn where it was until it steps";
     pool.Step(1);
     // (-6.5, 11.25), truncated towards zero.
-    EXPECT_EQ(pool.Position(1), (ui::TPoint{-6, 11}));
+    EXPECT_EQ(pool.Position(1), (base::TPoint{-6, 11}));
     EXPECT_EQ(pool.Sprite(1)->DrawX, -6);
     EXPECT_EQ(pool.Sprite(1)->DrawY, 11);
     // An empty slot reads as nothing.
-    EXPECT_EQ(pool.Position(0), (ui::TPoint{}));
+    EXPECT_EQ(pool.Position(0), (base::TPoint{}));
     EXPECT_EQ(pool.UserValue(0), 0);
     EXPECT_EQ(pool.StepCounter(0), 0);
 }

@@ -90,7 +90,7 @@ Point3 slotCentre(int i, int j, int k) { return {2.0 * (j - 2), 2.0 * (i - 2), 2
 
 // The colour a face of the solved puzzle shows, from where it lies: the six
 // sides and the four cut faces outside, black inside.
-ui::TColor outsideColour(const Point3& m)
+base::TColor outsideColour(const Point3& m)
 {
     const auto is = [](double v, double w) { return std::abs(v - w) < Eps; };
     if (is(m.y, 3))
@@ -162,7 +162,7 @@ TEST(Walze, EverySolvedFaceShowsTheColourOfWhereItLies)
                 for (int f = 1; f <= FaceCount(p); ++f) {
                     const PieceFace face = FaceOf(p, f);
                     const Point3 m = faceMean(p, face);
-                    ui::TColor expected = outsideColour(m);
+                    base::TColor expected = outsideColour(m);
                     if (face.count() == 3)
                         expected = m.y > mean(p).y ? Red : Orange;
                     EXPECT_EQ(face.colour, expected) << i << j << k << " face " << f;
@@ -428,16 +428,16 @@ TEST(Walze, SolvedOnlyWhenEveryProbeShowsItsColourReadInOrderUpToTheFirstMiss)
     struct Case {
         const char* what;
         int wrong;        // the probe that shows another colour (-1: none)
-        ui::TColor shown; // what it shows
+        base::TColor shown; // what it shows
         bool scrambling;
         DoorStatus expected;
         size_t reads; // probe points read
     } cases[] = {
         {"all eight match", -1, 0, false, DoorStatus::Won, 8},
-        {"the first is an outline", 0, ui::clMaroon, false, DoorStatus::Playing, 1},
+        {"the first is an outline", 0, base::clMaroon, false, DoorStatus::Playing, 1},
         {"the fourth shows the back", 3, LightGrey, false, DoorStatus::Playing, 4},
         {"the blue one shows yellow", 6, Yellow, false, DoorStatus::Playing, 7},
-        {"the last is background", 7, ui::clWhite, false, DoorStatus::Playing, 8},
+        {"the last is background", 7, base::clWhite, false, DoorStatus::Playing, 8},
         {"all match while scrambling", -1, 0, true, DoorStatus::Playing, 0},
     };
     for (const Case& c : cases) {
@@ -449,7 +449,7 @@ TEST(Walze, SolvedOnlyWhenEveryProbeShowsItsColourReadInOrderUpToTheFirstMiss)
             for (size_t n = 0; n < WalzeProbes.size(); ++n)
                 if (WalzeProbes[n].x == x && WalzeProbes[n].y == y)
                     return int(n) == c.wrong ? c.shown : WalzeProbes[n].colour;
-            return ui::clWhite; // everywhere else: not looked at
+            return base::clWhite; // everywhere else: not looked at
         };
         EXPECT_EQ(w.status(pixel), c.expected) << c.what;
         ASSERT_EQ(read.size(), c.reads) << c.what;

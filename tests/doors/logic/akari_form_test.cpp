@@ -3,7 +3,7 @@
 #include "doors/logic/akari_form.h"
 #include "support/testing.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

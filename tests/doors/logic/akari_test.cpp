@@ -3,7 +3,7 @@
 // level has exactly one solution, its "o" cells.
 #include "doors/logic/akari.h"
 #include "support/level_files.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ TEST(Akari, LevelTableHoldsThreeLevelsAndTheDoorReadsTheFirst)
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(t[size_t(i) + 1], kFirstLevel[size_t(i)]);
 
-    ui::SetRandSeed(0);
+    base::SetRandSeed(0);
     Akari built;
     built.build(table());
     // Whatever the orientation, the board holds the first level's cells.
@@ -296,16 +296,16 @@ TEST(Akari, ARandomOrientationTakesThreeDrawsAndEachStepBelowAHalf)
     std::set<std::vector<int>> boards;
     int counts[8] = {};
     for (uint32_t seed = 1; seed <= 400; ++seed) {
-        ui::SetRandSeed(seed);
-        const bool t = ui::Random() < 0.5, tb = ui::Random() < 0.5, lr = ui::Random() < 0.5;
-        const uint32_t after = ui::RandSeed();
+        base::SetRandSeed(seed);
+        const bool t = base::Random() < 0.5, tb = base::Random() < 0.5, lr = base::Random() < 0.5;
+        const uint32_t after = base::RandSeed();
         Akari expected = level(1);
         expected.orient(t, tb, lr);
 
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Akari a;
         a.build(table());
-        EXPECT_EQ(ui::RandSeed(), after) << seed;
+        EXPECT_EQ(base::RandSeed(), after) << seed;
         EXPECT_EQ(a.type, expected.type) << seed;
         ++counts[t * 4 + tb * 2 + lr];
 
@@ -323,7 +323,7 @@ TEST(Akari, ARandomOrientationTakesThreeDrawsAndEachStepBelowAHalf)
 
 TEST(Akari, BuildingStartsWithoutLampsOrLight)
 {
-    ui::SetRandSeed(3);
+    base::SetRandSeed(3);
     Akari a;
     a.build(table());
     ASSERT_TRUE(a.click(1, 1) || a.click(2, 1) || a.click(1, 2));

@@ -2,7 +2,7 @@
 #include "doors/logic/kendoku_form.h"
 #include "support/testing.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "doors/logic/kendoku.h"
 #include "support/level_files.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ Kendoku puzzleWith(const int square[6][6], int layout, uint32_t seed)
     for (int c = 1; c <= 6; ++c)
         for (int r = 1; r <= 6; ++r)
             k.solution[c][r] = square[r - 1][c - 1];
-    ui::SetRandSeed(seed);
+    base::SetRandSeed(seed);
     k.readLayout(table(), layout);
     return k;
 }
@@ -63,18 +63,18 @@ TEST(Kendoku, ShuffleOnlyPermutesWholeColumnsAndRows)
     for (uint32_t seed : {1u, 2014u, 987654u}) {
         Kendoku k;
         k.buildBaseSquare();
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         k.shuffle();
 
         int col[7] = {0, 1, 2, 3, 4, 5, 6}, row[7] = {0, 1, 2, 3, 4, 5, 6};
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         for (int pass = 0; pass < 20; ++pass) {
             for (int s = 0; s < 10; ++s) {
-                const int p = ui::Random(6) + 1, q = ui::Random(6) + 1;
+                const int p = base::Random(6) + 1, q = base::Random(6) + 1;
                 std::swap(col[p], col[q]);
             }
             for (int s = 0; s < 10; ++s) {
-                const int p = ui::Random(6) + 1, q = ui::Random(6) + 1;
+                const int p = base::Random(6) + 1, q = base::Random(6) + 1;
                 std::swap(row[p], row[q]);
             }
         }
@@ -174,7 +174,7 @@ TEST(Kendoku, QuotientOnlyWhenTheFirstDigitIsAMultiple)
     std::map<bool, std::set<int>> seen; // multiple? -> operations
     for (uint32_t seed = 0; seed < 300; ++seed) {
         Kendoku k;
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         k.newPuzzle(table());
         for (int i = 1; i <= k.cageCount; ++i) {
             const KendokuCage& g = k.cages[i];
@@ -201,7 +201,7 @@ TEST(Kendoku, ANewPuzzleOfOneSeed)
     // 800 draws for the shuffle, then the layout, then one operation per
     // cage of two or more cells, in the order of the layout's lines.
     Kendoku k;
-    ui::SetRandSeed(31337);
+    base::SetRandSeed(31337);
     k.newPuzzle(table());
     EXPECT_EQ(k.layout, 2);
     const std::vector<int> expected = {6, 3, 3, 6, 2, 6, 1, 5, 2, 3, 3, 3, 1, 2, 2, 1};
@@ -219,7 +219,7 @@ TEST(Kendoku, EveryLayoutIsChosenSometimes)
     std::set<int> layouts;
     for (uint32_t seed = 0; seed < 200; ++seed) {
         Kendoku k;
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         k.newPuzzle(table());
         layouts.insert(k.layout);
     }

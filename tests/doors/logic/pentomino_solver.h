@@ -22,7 +22,7 @@ namespace pentomino_test {
 
 // The unit squares inside a piece's outline, by their lower left vertex
 // (grid units, y up).
-inline std::vector<ui::TPoint> Squares(const doors::PentominoPiece& p)
+inline std::vector<base::TPoint> Squares(const doors::PentominoPiece& p)
 {
     int x0 = p.vertices[0].X, x1 = x0, y0 = p.vertices[0].Y, y1 = y0;
     for (int i = 0; i < p.m; ++i) {
@@ -31,14 +31,14 @@ inline std::vector<ui::TPoint> Squares(const doors::PentominoPiece& p)
         y0 = std::min(y0, p.vertices[i].Y);
         y1 = std::max(y1, p.vertices[i].Y);
     }
-    std::vector<ui::TPoint> squares;
+    std::vector<base::TPoint> squares;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             // Even-odd ray to the right from the square's centre.
             const double cx = x + 0.5, cy = y + 0.5;
             bool inside = false;
             for (int i = 0, j = p.m - 1; i < p.m; j = i++) {
-                const ui::TPoint a = p.vertices[i], b = p.vertices[j];
+                const base::TPoint a = p.vertices[i], b = p.vertices[j];
                 if ((a.Y > cy) != (b.Y > cy) && cx < a.X + (cy - a.Y) * (b.X - a.X) / double(b.Y - a.Y))
                     inside = !inside;
             }
@@ -50,7 +50,7 @@ inline std::vector<ui::TPoint> Squares(const doors::PentominoPiece& p)
 
 // The grid cell (column, row; row down) that a square covers with the piece
 // at whole position (px, py): one unit right of the position, y turned.
-inline ui::TPoint CellOf(ui::TPoint square, int px, int py) { return {px + square.X + 1, py - square.Y - 1}; }
+inline base::TPoint CellOf(base::TPoint square, int px, int py) { return {px + square.X + 1, py - square.Y - 1}; }
 
 struct Placement {
     int piece = 0;
@@ -80,7 +80,7 @@ public:
     Solver(const doors::Pentomino& game, int width, int height)
     {
         std::vector<std::pair<int, int>> cells; // (row, column)
-        for (ui::TPoint c : game.treeCells(width, height))
+        for (base::TPoint c : game.treeCells(width, height))
             cells.push_back({c.Y, c.X});
         assert(cells.size() <= 64);
         std::sort(cells.begin(), cells.end(),
@@ -103,15 +103,15 @@ public:
             std::set<uint64_t> seen;
             for (int mirrored = 0; mirrored < 2; ++mirrored)
                 for (int turns = 0; turns < 4; ++turns) {
-                    const std::vector<ui::TPoint> squares = Squares(Oriented(game, k, bool(mirrored), turns));
+                    const std::vector<base::TPoint> squares = Squares(Oriented(game, k, bool(mirrored), turns));
                     for (const auto& [row, col] : cells) {
                         // The position that puts the first square here.
-                        const ui::TPoint at = CellOf(squares.front(), 0, 0);
+                        const base::TPoint at = CellOf(squares.front(), 0, 0);
                         const int px = col - at.X, py = row - at.Y;
                         uint64_t mask = 0;
                         bool inside = true;
-                        for (ui::TPoint q : squares) {
-                            const ui::TPoint c = CellOf(q, px, py);
+                        for (base::TPoint q : squares) {
+                            const base::TPoint c = CellOf(q, px, py);
                             const int b = bitOf(c.Y, c.X);
                             inside = inside && b >= 0;
                             if (b >= 0)

@@ -10,7 +10,7 @@
 #include <vector>
 
 using namespace doors;
-using namespace ui;
+using namespace base;
 using pentomino_test::CellOf;
 using pentomino_test::Squares;
 

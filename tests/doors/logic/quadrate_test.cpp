@@ -8,7 +8,7 @@
 
 using namespace doors;
 using quadrate_test::turned;
-using ui::clRed;
+using base::clRed;
 
 namespace {
 
@@ -46,24 +46,24 @@ TEST(Quadrate, TheSheetHoldsEveryColouringOnceUpToTurning)
 
 TEST(Quadrate, TilesStartInSheetOrder)
 {
-    EXPECT_EQ(Quadrate::StartCorner(1), (ui::TPoint{78, 72}));
-    EXPECT_EQ(Quadrate::StartCorner(4), (ui::TPoint{318, 72}));
-    EXPECT_EQ(Quadrate::StartCorner(5), (ui::TPoint{78, 152}));
-    EXPECT_EQ(Quadrate::StartCorner(24), (ui::TPoint{318, 472}));
-    EXPECT_EQ(Quadrate::SheetCorner(1), (ui::TPoint{0, 0}));
-    EXPECT_EQ(Quadrate::SheetCorner(7), (ui::TPoint{158, 80}));
-    EXPECT_EQ(Quadrate::SheetCorner(24), (ui::TPoint{237, 400}));
+    EXPECT_EQ(Quadrate::StartCorner(1), (base::TPoint{78, 72}));
+    EXPECT_EQ(Quadrate::StartCorner(4), (base::TPoint{318, 72}));
+    EXPECT_EQ(Quadrate::StartCorner(5), (base::TPoint{78, 152}));
+    EXPECT_EQ(Quadrate::StartCorner(24), (base::TPoint{318, 472}));
+    EXPECT_EQ(Quadrate::SheetCorner(1), (base::TPoint{0, 0}));
+    EXPECT_EQ(Quadrate::SheetCorner(7), (base::TPoint{158, 80}));
+    EXPECT_EQ(Quadrate::SheetCorner(24), (base::TPoint{237, 400}));
 }
 
 TEST(Quadrate, TheFrameAndItsPlaces)
 {
     const QuadrateFrame f = QuadrateFrameBars();
-    EXPECT_EQ(f.top, ui::Bounds(528, 152, 317, 8));
-    EXPECT_EQ(f.left, ui::Bounds(528, 160, 8, 301));
-    EXPECT_EQ(f.right, ui::Bounds(837, 160, 8, 301));
-    EXPECT_EQ(f.bottom, ui::Bounds(528, 461, 317, 8));
-    EXPECT_EQ(QuadrateGeometry.cellRect(1, 1), ui::Bounds(536, 160, 75, 75));
-    EXPECT_EQ(QuadrateGeometry.cellRect(4, 4), ui::Bounds(761, 385, 75, 75));
+    EXPECT_EQ(f.top, base::Bounds(528, 152, 317, 8));
+    EXPECT_EQ(f.left, base::Bounds(528, 160, 8, 301));
+    EXPECT_EQ(f.right, base::Bounds(837, 160, 8, 301));
+    EXPECT_EQ(f.bottom, base::Bounds(528, 461, 317, 8));
+    EXPECT_EQ(QuadrateGeometry.cellRect(1, 1), base::Bounds(536, 160, 75, 75));
+    EXPECT_EQ(QuadrateGeometry.cellRect(4, 4), base::Bounds(761, 385, 75, 75));
 }
 
 TEST(Quadrate, DropArithmetic)

@@ -2,7 +2,7 @@
 #include "support/testing.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QApplication>
 #include <algorithm>

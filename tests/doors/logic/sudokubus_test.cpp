@@ -1,5 +1,5 @@
 #include "doors/logic/sudokubus.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(Sudokubus, NewPuzzlesAreRelabelledTemplatesWithTwelveSolvableGivens)
 {
     std::set<int> templatesSeen;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Sudokubus s;
         s.newPuzzle();
         ASSERT_TRUE(s.templateNo >= 1 && s.templateNo <= 3) << seed;
@@ -184,23 +184,23 @@ TEST(Sudokubus, DrawsFromRandomInTheOrderOfItsSteps)
     // 100 pairs of swaps, one template, then the givens' positions: replayed
     // by hand, the generator ends where the puzzle's drawing left it.
     for (uint32_t seed : {3u, 40u, 2014u}) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Sudokubus s;
         s.newPuzzle();
-        const uint32_t after = ui::RandSeed();
+        const uint32_t after = base::RandSeed();
 
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         for (int i = 0; i < 200; ++i)
-            ui::Random(9);
-        EXPECT_EQ(ui::Random(3) + 1, s.templateNo) << seed;
+            base::Random(9);
+        EXPECT_EQ(base::Random(3) + 1, s.templateNo) << seed;
         for (int layer = 0; layer < 3; ++layer) {
             std::set<int> chosen;
             while (int(chosen.size()) < Sudokubus::GivensPerLayer[layer])
-                chosen.insert(ui::Random(9) + 1);
+                chosen.insert(base::Random(9) + 1);
             for (int i = 1; i <= 9; ++i)
                 EXPECT_EQ(s.given[9 * layer + i], chosen.count(i) == 1) << seed << " layer " << layer;
         }
-        EXPECT_EQ(ui::RandSeed(), after) << seed;
+        EXPECT_EQ(base::RandSeed(), after) << seed;
     }
 }
 
@@ -267,11 +267,11 @@ TEST(Sudokubus, BallsLieWhereTheFieldsGo)
                           {6, 488, 137},  {7, 36, 113},   {8, 200, 146},  {9, 365, 179},  {10, 282, 227},
                           {14, 324, 301}, {18, 365, 375}, {19, 282, 424}, {23, 324, 498}, {27, 365, 572}};
     for (const Case& c : cases) {
-        EXPECT_EQ(SudokubusGeometry::ballCentre(c.cell), ui::Point(c.x, c.y)) << c.cell;
+        EXPECT_EQ(SudokubusGeometry::ballCentre(c.cell), base::Point(c.x, c.y)) << c.cell;
         // In the standard paint box of 678 x 626 the picture lies at (17, 12).
-        EXPECT_EQ(SudokubusGeometry::fieldAt(678, 626, c.cell), ui::Point(17 + c.x - 12, 12 + c.y - 17)) << c.cell;
+        EXPECT_EQ(SudokubusGeometry::fieldAt(678, 626, c.cell), base::Point(17 + c.x - 12, 12 + c.y - 17)) << c.cell;
     }
-    EXPECT_EQ(SudokubusGeometry::pictureOrigin(678, 626), ui::Point(17, 12));
+    EXPECT_EQ(SudokubusGeometry::pictureOrigin(678, 626), base::Point(17, 12));
     // A box narrower than the picture divides the negative margin toward zero.
-    EXPECT_EQ(SudokubusGeometry::pictureOrigin(640, 599), ui::Point(-1, -1));
+    EXPECT_EQ(SudokubusGeometry::pictureOrigin(640, 599), base::Point(-1, -1));
 }

@@ -2,7 +2,7 @@
 #include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

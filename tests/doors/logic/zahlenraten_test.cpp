@@ -1,6 +1,6 @@
 #include "doors/logic/zahlenraten.h"
 #include "support/level_files.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +140,13 @@ TEST(Zahlenraten, ShuffleIsAPermutationFromTwoHundredDraws)
     int differing = 0;
     for (uint32_t seed : {1u, 2u, 77u, 2014u, 999999u}) {
         Zahlenraten z = riddle();
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         z.shuffle();
-        const uint32_t after = ui::RandSeed();
-        ui::SetRandSeed(seed);
+        const uint32_t after = base::RandSeed();
+        base::SetRandSeed(seed);
         for (int i = 0; i < 200; ++i)
-            ui::Random(10);
-        EXPECT_EQ(after, ui::RandSeed()) << seed;
+            base::Random(10);
+        EXPECT_EQ(after, base::RandSeed()) << seed;
 
         int sorted[10];
         std::copy(z.symbol, z.symbol + 10, sorted);
@@ -161,7 +161,7 @@ TEST(Zahlenraten, ShuffleIsAPermutationFromTwoHundredDraws)
 
 TEST(Zahlenraten, StartOffersEverythingAgainWithTheSameEquations)
 {
-    ui::SetRandSeed(5);
+    base::SetRandSeed(5);
     Zahlenraten z;
     z.start(puzzle());
     const int row = rowOf(z, 4);

@@ -14,9 +14,9 @@ namespace {
 constexpr double Degree = std::numbers::pi / 180;
 
 // A screen that shows colour c at (x, y) and white everywhere else.
-PixelReader showing(ui::TColor c, int x = 0, int y = 0)
+PixelReader showing(base::TColor c, int x = 0, int y = 0)
 {
-    return [=](int px, int py) { return px == x && py == y ? c : ui::clWhite; };
+    return [=](int px, int py) { return px == x && py == y ? c : base::clWhite; };
 }
 } // namespace
 
@@ -30,9 +30,9 @@ TEST(Alberti, GeometryOfThePaintBox)
     EXPECT_EQ(g.r3, 34);
     EXPECT_EQ(g.r0, 62);
     // Angles run clockwise from the top.
-    EXPECT_EQ(g.at(0, 100), (ui::TPoint{184, 88}));
-    EXPECT_EQ(g.at(90 * Degree, 100), (ui::TPoint{284, 188}));
-    EXPECT_EQ(g.at(180 * Degree, 100), (ui::TPoint{184, 288}));
+    EXPECT_EQ(g.at(0, 100), (base::TPoint{184, 88}));
+    EXPECT_EQ(g.at(90 * Degree, 100), (base::TPoint{284, 188}));
+    EXPECT_EQ(g.at(180 * Degree, 100), (base::TPoint{184, 288}));
 }
 
 TEST(Alberti, TheMouseAngleGrowsClockwiseFromTheRight)
@@ -46,15 +46,15 @@ TEST(Alberti, OnlyTheFreeAreaOfARingTakesHold)
 {
     struct Case {
         const char* what;
-        ui::TColor colour;
+        base::TColor colour;
         AlbertiDisc::Drag drag;
     } cases[] = {
         {"outer ring", alberti::OuterRing, AlbertiDisc::Outer},
         {"inner ring", alberti::InnerRing, AlbertiDisc::Inner},
-        {"a letter", ui::clBlack, AlbertiDisc::None},
-        {"a dividing line", ui::clMaroon, AlbertiDisc::None},
-        {"a rim", ui::clBlue, AlbertiDisc::None},
-        {"the core", ui::clWhite, AlbertiDisc::None},
+        {"a letter", base::clBlack, AlbertiDisc::None},
+        {"a dividing line", base::clMaroon, AlbertiDisc::None},
+        {"a rim", base::clBlue, AlbertiDisc::None},
+        {"the core", base::clWhite, AlbertiDisc::None},
         {"the hub", alberti::Hub, AlbertiDisc::None},
     };
     for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 #include "loyd_solver.h"
 #include "support/testing.h"
 #include "ui/application.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // where the cells lie on the screen.
 #include "doors/sliding/loyd.h"
 #include "loyd_solver.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(Loyd, EveryDealHasTheGapHomeAndAnEvenPermutation)
 {
     std::vector<std::vector<int>> deals;
     for (uint32_t seed = 0; seed < 3000; ++seed) {
-        ui::SetRandSeed(seed * 2654435761u);
+        base::SetRandSeed(seed * 2654435761u);
         Loyd g;
         g.moves = 7;
         g.newGame();
@@ -71,7 +71,7 @@ TEST(Loyd, EveryDealHasTheGapHomeAndAnEvenPermutation)
 
 TEST(Loyd, TheDealOfOneSeed)
 {
-    ui::SetRandSeed(2014);
+    base::SetRandSeed(2014);
     Loyd g;
     g.newGame();
     const int expected[4][4] = {{5, 6, 2, 14}, {3, 11, 12, 10}, {8, 1, 9, 7}, {13, 4, 15, 0}};
@@ -83,7 +83,7 @@ TEST(Loyd, TheDealOfOneSeed)
 TEST(Loyd, DealsAreSolvedByTheSolver)
 {
     for (uint32_t seed : {1u, 2u, 3u, 17u, 2014u, 99999u, 123456789u, 4000000000u}) {
-        ui::SetRandSeed(seed);
+        base::SetRandSeed(seed);
         Loyd g;
         g.newGame();
         const auto clicks = loyd_test::solve(g);

@@ -47,12 +47,12 @@ Parken storedGame(int n)
 // The car park in the door's paint box of 480 pixels.
 const ParkGeometry kBox = ParkGeometry::ForWidth(480);
 
-ui::TPoint centre(const Tvehicle& v) { return kBox.centre(v); }
+base::TPoint centre(const Tvehicle& v) { return kBox.centre(v); }
 
 // Where the pointer goes for vehicle v's top-left cell to be (col, row).
-ui::TPoint pointFor(const Tvehicle& v, int col, int row)
+base::TPoint pointFor(const Tvehicle& v, int col, int row)
 {
-    const ui::TRect r = kBox.rect(v);
+    const base::TRect r = kBox.rect(v);
     return {kBox.board.left(col) + r.Width() / 2, kBox.board.top(row) + r.Height() / 2};
 }
 
@@ -65,14 +65,14 @@ struct Hand {
     Parken& g;
     ParkPointer pointer;
 
-    bool press(ui::TPoint at)
+    bool press(base::TPoint at)
     {
         if (!g.pickUp(kBox.vehicleAt(g.current, at.X, at.Y)))
             return false;
         pointer.grab(kBox.centre(g.current.vehicle(g.selected)));
         return true;
     }
-    void moveTo(ui::TPoint to, const Parken::Stepped& stepped = {})
+    void moveTo(base::TPoint to, const Parken::Stepped& stepped = {})
     {
         int col = 0, row = 0;
         if (pointer.moveTo(kBox, g.current.vehicle(g.selected), to.X, to.Y, col, row))
@@ -177,7 +177,7 @@ TEST(Parken, ColoursByNameAndMaroonForTheRest)
 {
     struct Case {
         const char* name;
-        ui::TColor colour;
+        base::TColor colour;
         const char* upper;
     } cases[] = {
         {"red", 255, "RED"},
@@ -329,7 +329,7 @@ TEST(Parken, Lehrling6IsCase24AsStored)
     EXPECT_EQ(c.exitRow, 3);
     struct Vehicle {
         int col, row, direction, size;
-        ui::TColor colour;
+        base::TColor colour;
     } expected[] = {
         {1, 1, pdRight, 2, 9359188},  {1, 2, pdDown, 2, 16711935}, {1, 6, pdRight, 2, 3624970},
         {2, 3, pdDown, 2, 32768},     {3, 1, pdRight, 2, 4431611}, {3, 2, pdRight, 2, 8388736},
@@ -374,13 +374,13 @@ TEST(Parken, TheGeometryOfThePaintBoxAndTheVehiclesRects)
     EXPECT_EQ(kBox.inner, 76);
     EXPECT_EQ(kBox.board.x0, 5);
     EXPECT_EQ(kBox.board.y0, 5);
-    EXPECT_EQ(kBox.cellArea(1, 4), ui::Bounds(5, 245, 76, 76));
+    EXPECT_EQ(kBox.cellArea(1, 4), base::Bounds(5, 245, 76, 76));
     Parken g = storedGame(24);
     const TCase& c = g.current;
-    EXPECT_EQ(kBox.rect(c.vehicle(8)), ui::Bounds(245, 165, 156, 76));
-    EXPECT_EQ(kBox.rect(c.vehicle(7)), ui::Bounds(165, 165, 76, 236));
-    EXPECT_EQ(kBox.rect(c.vehicle(9)), ui::Bounds(245, 245, 236, 76));
-    EXPECT_EQ(kBox.centre(c.vehicle(8)), ui::Point(323, 203));
+    EXPECT_EQ(kBox.rect(c.vehicle(8)), base::Bounds(245, 165, 156, 76));
+    EXPECT_EQ(kBox.rect(c.vehicle(7)), base::Bounds(165, 165, 76, 236));
+    EXPECT_EQ(kBox.rect(c.vehicle(9)), base::Bounds(245, 245, 236, 76));
+    EXPECT_EQ(kBox.centre(c.vehicle(8)), base::Point(323, 203));
     EXPECT_FALSE(c.solved);
     EXPECT_EQ(g.caseNumber, 24);
     EXPECT_THROW(storedGame(49), LevelTextError);
@@ -415,7 +415,7 @@ TEST(Parken, PlacingFailsOffTheBoardAndOnAnotherVehicle)
     c.board[1][6] = c.board[2][6] = 0;
     v.col = 5;
     EXPECT_TRUE(c.place(3, false));
-    EXPECT_EQ(kBox.rect(v), ui::Bounds(325, 405, 156, 76));
+    EXPECT_EQ(kBox.rect(v), base::Bounds(325, 405, 156, 76));
     EXPECT_EQ(c.board[5][6], 3);
     EXPECT_EQ(c.board[6][6], 3);
     // A vehicle that has left cannot be placed.
@@ -442,21 +442,21 @@ TEST(Parken, OnlyThePlacingWithTheWinTestSolves)
 
 TEST(Parken, FrameAndExitSignAroundThePaintBox)
 {
-    const ui::TRect box = ui::Rect(248, 64, 728, 544);
+    const base::TRect box = base::Rect(248, 64, 728, 544);
     Parken g = storedGame(24);
     const ParkFrame f = FrameAround(kBox, box);
-    EXPECT_EQ(f.outer, ui::Rect(239, 55, 739, 555));
-    EXPECT_EQ(f.inner, ui::Rect(243, 59, 735, 551));
-    EXPECT_EQ(ExitSign(g.current, kBox, box), ui::Rect(728, 229, 804, 305));
+    EXPECT_EQ(f.outer, base::Rect(239, 55, 739, 555));
+    EXPECT_EQ(f.inner, base::Rect(243, 59, 735, 551));
+    EXPECT_EQ(ExitSign(g.current, kBox, box), base::Rect(728, 229, 804, 305));
 
     struct Case {
         const char* line;
-        ui::TRect sign;
+        base::TRect sign;
     } cases[] = {
-        {"2,4,r,2,red,l", ui::Bounds(177, 309, 76, 76)},
-        {"2,4,d,2,red,u", ui::Bounds(333, -7, 76, 76)},
-        {"3,2,d,2,red,d", ui::Bounds(417, 544, 76, 76)},
-        {"1,5,r,3,red,r", ui::Bounds(728, 389, 76, 76)},
+        {"2,4,r,2,red,l", base::Bounds(177, 309, 76, 76)},
+        {"2,4,d,2,red,u", base::Bounds(333, -7, 76, 76)},
+        {"3,2,d,2,red,d", base::Bounds(417, 544, 76, 76)},
+        {"1,5,r,3,red,r", base::Bounds(728, 389, 76, 76)},
     };
     for (const Case& k : cases) {
         Parken s = gameOf({"CASE S", k.line});
@@ -478,8 +478,8 @@ TEST(Parken, APressOnAVehiclePicksItUpAndThePointerGoesToItsCentre)
     EXPECT_TRUE(hand.press({250, 170}));
     EXPECT_TRUE(g.dragging);
     EXPECT_EQ(g.selected, 8);
-    EXPECT_EQ(hand.pointer.last, ui::Point(323, 203));
-    EXPECT_EQ(hand.pointer.offset, ui::Point(0, 0));
+    EXPECT_EQ(hand.pointer.last, base::Point(323, 203));
+    EXPECT_EQ(hand.pointer.offset, base::Point(0, 0));
     // A vehicle that has left is not picked up.
     g.release();
     g.current.vehicle(8).active = false;
@@ -516,15 +516,15 @@ TEST(Parken, AMoveCountsFromSixPixelsAndFromWhereThePointerReallyIs)
     int col = 0, row = 0;
     EXPECT_FALSE(p.moveTo(kBox, v, 88, 448, col, row)) << "5 pixels along both axes";
     EXPECT_TRUE(p.moveTo(kBox, v, 89, 443, col, row));
-    EXPECT_EQ(p.last, ui::Point(89, 443));
+    EXPECT_EQ(p.last, base::Point(89, 443));
     EXPECT_EQ(col, 1);
     EXPECT_TRUE(p.moveTo(kBox, v, 89, 437, col, row));
     // The pointer could not be taken to the centre: it stayed where the car
     // was pressed, 70 left of it, and the drag measures from there.
     p.grab(kBox.centre(v));
     p.grabbedAt({13, 443});
-    EXPECT_EQ(p.offset, ui::Point(70, 0));
-    EXPECT_EQ(p.last, ui::Point(13, 443));
+    EXPECT_EQ(p.offset, base::Point(70, 0));
+    EXPECT_EQ(p.last, base::Point(13, 443));
     EXPECT_TRUE(p.moveTo(kBox, v, 13 + 40, 443, col, row));
     EXPECT_EQ(col, 1);
     EXPECT_TRUE(p.moveTo(kBox, v, 13 + 80, 443, col, row));
@@ -555,7 +555,7 @@ TEST(Parken, AVehicleMovesOnlyAlongItsDirection)
         Hand hand{g};
         ASSERT_TRUE(hand.press(centre(v)));
         int steps = 0;
-        const ui::TPoint from = hand.pointer.last;
+        const base::TPoint from = hand.pointer.last;
         hand.moveTo({from.X + k.dx, from.Y + k.dy}, [&](const Tvehicle&, int) { ++steps; });
         EXPECT_EQ(steps, 0) << k.why;
         EXPECT_EQ(boardText(g.current), before) << k.why;
@@ -569,7 +569,7 @@ TEST(Parken, AStepOfManyCellsGoesOneCellAtATime)
     Hand hand{g};
     ASSERT_TRUE(hand.press(centre(v)));
     std::vector<int> cols, directions;
-    std::vector<ui::TRect> rects;
+    std::vector<base::TRect> rects;
     hand.moveTo(pointFor(v, 4, 6), [&](const Tvehicle& w, int d) {
         cols.push_back(w.col);
         directions.push_back(d);
@@ -577,7 +577,7 @@ TEST(Parken, AStepOfManyCellsGoesOneCellAtATime)
     });
     EXPECT_EQ(cols, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(directions, (std::vector<int>{pdRight, pdRight, pdRight}));
-    EXPECT_EQ(rects.back(), ui::Bounds(245, 405, 156, 76));
+    EXPECT_EQ(rects.back(), base::Bounds(245, 405, 156, 76));
     EXPECT_EQ(g.stepDirection, pdRight);
     EXPECT_EQ(boardText(g.current), "1155ab/2.66ab/24788b/.47999/..7.../...33.");
     // And back by one cell.

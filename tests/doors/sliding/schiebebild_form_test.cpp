@@ -4,7 +4,7 @@
 #include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/pictures.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 

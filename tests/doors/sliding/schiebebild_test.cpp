@@ -1,5 +1,5 @@
 #include "doors/sliding/schiebebild.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ int midY(int s) { return (Schiebebild::rowOf(s) - 1) * 80 + 40; }
 // A board whose pieces stand where the mixing of seed 2014 put them.
 Schiebebild mixed()
 {
-    ui::SetRandSeed(2014);
+    base::SetRandSeed(2014);
     Schiebebild g;
     g.mix();
     return g;
@@ -47,11 +47,11 @@ TEST(Schiebebild, MixingDealsEveryPlaceOnceFromTheSeed)
     EXPECT_EQ(g.moves, 0);
     EXPECT_LT(g.correct(), 48);
     // Two draws for each of the 200 exchanges, nothing else.
-    const uint32_t after = ui::RandSeed();
-    ui::SetRandSeed(2014);
+    const uint32_t after = base::RandSeed();
+    base::SetRandSeed(2014);
     for (int i = 0; i < 400; ++i)
-        ui::Random(48);
-    EXPECT_EQ(ui::RandSeed(), after);
+        base::Random(48);
+    EXPECT_EQ(base::RandSeed(), after);
     // The same seed deals the same board.
     Schiebebild again = mixed();
     EXPECT_TRUE(again.places == g.places);
@@ -61,15 +61,15 @@ TEST(Schiebebild, MixingDealsTheListColumnByColumn)
 {
     // Seed 0 and the list after the 200 exchanges, dealt down the columns:
     // piece (c, r) takes list entry (c - 1) * 6 + r.
-    ui::SetRandSeed(0);
+    base::SetRandSeed(0);
     int list[49];
     for (int i = 1; i <= 48; ++i)
         list[i] = i;
     for (int k = 0; k < 200; ++k) {
-        const int a = ui::Random(48) + 1, b = ui::Random(48) + 1;
+        const int a = base::Random(48) + 1, b = base::Random(48) + 1;
         std::swap(list[a], list[b]);
     }
-    ui::SetRandSeed(0);
+    base::SetRandSeed(0);
     Schiebebild g;
     g.mix();
     EXPECT_EQ(g.places[1][1], list[1]);

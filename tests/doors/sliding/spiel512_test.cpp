@@ -1,15 +1,15 @@
 // The rules of "512": the board and its border, the two passes of a move,
 // the new tile, the score and the end test.
 #include "doors/sliding/spiel512.h"
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace doors;
-using ui::Random;
-using ui::SetRandSeed;
+using base::Random;
+using base::SetRandSeed;
 
 namespace {
 
@@ -213,7 +213,7 @@ TEST(Spiel512, NewTileIsFourWhenTheFractionIsAtMostATenth)
         SetRandSeed(seedBefore(k.fraction, 3));
         ASSERT_TRUE(g.addTile());
         EXPECT_EQ(g.score(), k.tile) << k.fraction;
-        EXPECT_EQ(ui::RandSeed(), k.fraction);
+        EXPECT_EQ(base::RandSeed(), k.fraction);
     }
 }
 
@@ -223,7 +223,7 @@ TEST(Spiel512, FullBoardTakesNoTileAndDrawsNothing)
     put(g, {Line{2, 2, 8, 16}, Line{4, 8, 16, 2}, Line{8, 16, 2, 4}, Line{16, 2, 4, 8}});
     SetRandSeed(42);
     EXPECT_FALSE(g.addTile());
-    EXPECT_EQ(ui::RandSeed(), 42u);
+    EXPECT_EQ(base::RandSeed(), 42u);
     EXPECT_EQ(g.score(), 2 + 2 + 8 + 16 + 4 + 8 + 16 + 2 + 8 + 16 + 2 + 4 + 16 + 2 + 4 + 8);
 }
 

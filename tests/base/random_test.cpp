@@ -1,8 +1,8 @@
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
-using namespace ui;
+using namespace base;
 
 TEST(Random, FollowsTheLinearCongruentialSequence)
 {

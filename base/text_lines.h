@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace base {
 
 // The lines of a text without their line ends ("\n" or "\r\n"); trailing
 // blanks are kept, and a last line without a line end counts.
@@ -16,4 +16,4 @@ std::vector<std::string> SplitLines(std::string_view text);
 // rest of UTF-8 pass unchanged whatever the locale.
 std::string UpperCaseAscii(std::string text);
 
-} // namespace ui
+} // namespace base

@@ -1,6 +1,6 @@
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
-namespace ui {
+namespace base {
 
 std::vector<std::string> SplitLines(std::string_view text)
 {
@@ -28,4 +28,4 @@ std::string UpperCaseAscii(std::string text)
     return text;
 }
 
-} // namespace ui
+} // namespace base

@@ -1,8 +1,8 @@
-#include "ui/random.h"
+#include "base/random.h"
 
 #include <chrono>
 
-namespace ui {
+namespace base {
 
 namespace {
 uint32_t g_seed = 0;
@@ -36,4 +36,4 @@ void Randomize()
 uint32_t RandSeed() { return g_seed; }
 void SetRandSeed(uint32_t seed) { g_seed = seed; }
 
-} // namespace ui
+} // namespace base

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace base {
 
 // A uniform integer 0..n-1 (0 when n <= 0; the draw is still taken).
 int32_t Random(int32_t n);
@@ -17,4 +17,4 @@ void Randomize();
 uint32_t RandSeed();
 void SetRandSeed(uint32_t seed);
 
-} // namespace ui
+} // namespace base
