@@ -111,16 +111,28 @@ Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
     return out;
 }
 
-void RowCrossings(const std::vector<TPoint>& pts, double yc, std::vector<double>& xs)
+std::vector<PolygonEdge> PolygonEdges(const std::vector<TPoint>& pts)
 {
-    xs.clear();
+    // The edge from a to b crosses the centre line of row y (y + 1/2) at
+    //   x = a.X + (y + 1/2 - a.Y) (b.X - a.X) / (b.Y - a.Y),
+    // and its first pixel is the ceiling of x - 1/2, that is of
+    //   (2 a.X dy - dy + (2 y + 1 - 2 a.Y) dx) / (2 dy).
+    std::vector<PolygonEdge> edges;
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint& a = pts[i];
-        const TPoint& b = pts[(i + 1) % pts.size()];
-        if ((a.Y <= yc && b.Y > yc) || (b.Y <= yc && a.Y > yc))
-            xs.push_back(a.X + (yc - a.Y) * (b.X - a.X) / double(b.Y - a.Y));
+        const TPoint& b = pts[i + 1 == pts.size() ? 0 : i + 1];
+        if (a.Y == b.Y)
+            continue;
+        const long long dx = b.X - a.X, dy = b.Y - a.Y;
+        long long n = 2 * a.X * dy - dy + (1 - 2 * a.Y) * dx, step = 2 * dx, d = 2 * dy;
+        if (d < 0) {
+            n = -n;
+            step = -step;
+            d = -d;
+        }
+        edges.push_back({std::min(a.Y, b.Y), std::max(a.Y, b.Y), n, step, d});
     }
-    std::sort(xs.begin(), xs.end());
+    return edges;
 }
 
 std::vector<TPoint> FlattenBezier(const std::vector<TPoint>& pts)

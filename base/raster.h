@@ -98,17 +98,41 @@ void FloodFill4(int w, int h, int x, int y, Fillable&& fillable, Set&& set);
 
 // The first whole pixel whose centre lies at or right of x.
 inline int CeilHalf(double x) { return int(std::ceil(x - 0.5)); }
-// Where the polygon's edges cross the horizontal line y = yc, left to right.
-void RowCrossings(const std::vector<TPoint>& pts, double yc, std::vector<double>& xs);
+// A polygon's edges as the rows they cross: edge i crosses rows lo..hi-1,
+// and in row y its crossing's first pixel (the first whose centre lies at or
+// right of it) is the ceiling of (n + y * step) / d, d > 0. Exact integer
+// arithmetic, the same as the even-odd rule's crossings at the rows'
+// centre lines.
+struct PolygonEdge {
+    int lo, hi;
+    long long n, step, d;
+    int firstPixel(int y) const
+    {
+        const long long num = n + y * step;
+        return int(num >= 0 ? (num + d - 1) / d : -((-num) / d));
+    }
+};
+std::vector<PolygonEdge> PolygonEdges(const std::vector<TPoint>& pts);
 
 template <class Fill>
 void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fill)
 {
-    std::vector<double> xs;
+    const std::vector<PolygonEdge> edges = PolygonEdges(pts);
+    std::vector<int> xs(edges.size());
     for (int y = ymin; y < ymax; ++y) {
-        RowCrossings(pts, y + 0.5, xs);
-        for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            fill(y, CeilHalf(xs[i]), CeilHalf(xs[i + 1]) - 1);
+        // The crossings of the row, left to right (a few: sorted as they come).
+        size_t m = 0;
+        for (const PolygonEdge& e : edges) {
+            if (y < e.lo || y >= e.hi)
+                continue;
+            const int x = e.firstPixel(y);
+            size_t j = m++;
+            for (; j > 0 && xs[j - 1] > x; --j)
+                xs[j] = xs[j - 1];
+            xs[j] = x;
+        }
+        for (size_t i = 0; i + 1 < m; i += 2)
+            fill(y, xs[i], xs[i + 1] - 1);
     }
 }
 

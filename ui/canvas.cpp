@@ -104,6 +104,7 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
 void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, bool brush)
 {
     const TColor pc = ColorToRGB(Pen.Color), bc = ColorToRGB(Brush.Color);
+    const Rows rows(*img_);
     base::Spans inner = outer;
     if (pen)
         for (int i = 0; i < penWidth; ++i)
@@ -116,17 +117,17 @@ void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, b
         const auto [il, ir] = inner[i];
         if (!pen) {
             if (brush)
-                fillSpan(*img_, y, l, r, bc);
+                fillSpan(rows, y, l, r, bc);
             continue;
         }
         if (il > ir) {
-            fillSpan(*img_, y, l, r, pc);
+            fillSpan(rows, y, l, r, pc);
             continue;
         }
-        fillSpan(*img_, y, l, il - 1, pc);
-        fillSpan(*img_, y, ir + 1, r, pc);
+        fillSpan(rows, y, l, il - 1, pc);
+        fillSpan(rows, y, ir + 1, r, pc);
         if (brush)
-            fillSpan(*img_, y, il, ir, bc);
+            fillSpan(rows, y, il, ir, bc);
     }
 }
 
@@ -166,8 +167,9 @@ void TCanvas::FillRect(const TRect& r)
 {
     if (Brush.Style != bsClear) {
         const TColor c = ColorToRGB(Brush.Color);
+        const Rows rows(*img_);
         for (int y = r.Top; y < r.Bottom; ++y)
-            fillSpan(*img_, y, r.Left, r.Right - 1, c);
+            fillSpan(rows, y, r.Left, r.Right - 1, c);
     }
     changed();
 }
@@ -177,11 +179,12 @@ void TCanvas::FrameRect(const TRect& r)
     if (r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     const TColor c = ColorToRGB(Brush.Color);
-    fillSpan(*img_, r.Top, r.Left, r.Right - 1, c);
-    fillSpan(*img_, r.Bottom - 1, r.Left, r.Right - 1, c);
+    const Rows rows(*img_);
+    fillSpan(rows, r.Top, r.Left, r.Right - 1, c);
+    fillSpan(rows, r.Bottom - 1, r.Left, r.Right - 1, c);
     for (int y = r.Top; y < r.Bottom; ++y) {
-        fillSpan(*img_, y, r.Left, r.Left, c);
-        fillSpan(*img_, y, r.Right - 1, r.Right - 1, c);
+        fillSpan(rows, y, r.Left, r.Left, c);
+        fillSpan(rows, y, r.Right - 1, r.Right - 1, c);
     }
     changed();
 }
@@ -200,7 +203,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts)
         }
         ymin = std::max(ymin, 0);
         ymax = std::min(ymax, img_->height());
-        base::PolygonSpans(pts, ymin, ymax, [&](int y, int x1, int x2) { fillSpan(*img_, y, x1, x2, c); });
+        const Rows rows(*img_);
+        base::PolygonSpans(pts, ymin, ymax, [&](int y, int x1, int x2) { fillSpan(rows, y, x1, x2, c); });
     }
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint& a = pts[i];

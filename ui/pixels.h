@@ -45,16 +45,30 @@ inline void setPx(QImage& img, int x, int y, TColor c)
     }
 }
 
-// Fills x1..x2 (inclusive) of row y, clipped to the image.
-inline void fillSpan(QImage& img, int y, int x1, int x2, TColor c)
+// The rows of a picture, reached directly: an operation that sets many
+// spans looks them up once (and the picture is detached once).
+struct Rows {
+    explicit Rows(QImage& img)
+        : bits(img.bits()), bpl(img.bytesPerLine()), width(img.width()), height(img.height()), rgb24(is24(img))
+    {
+    }
+    uchar* row(int y) const { return bits + y * bpl; }
+    uchar* bits;
+    qsizetype bpl;
+    int width, height;
+    bool rgb24;
+};
+
+// Fills x1..x2 (inclusive) of row y, clipped to the picture.
+inline void fillSpan(const Rows& img, int y, int x1, int x2, TColor c)
 {
-    if (y < 0 || y >= img.height())
+    if (y < 0 || y >= img.height)
         return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, img.width() - 1);
+    x2 = std::min(x2, img.width - 1);
     if (x1 > x2)
         return;
-    if (is24(img)) {
+    if (img.rgb24) {
         // Copied from a row of the colour, made as long as needed.
         static thread_local std::vector<uint8_t> pattern;
         static thread_local size_t patternLength = 0;
@@ -73,9 +87,9 @@ inline void fillSpan(QImage& img, int y, int x1, int x2, TColor c)
             }
             patternLength = total;
         }
-        std::memcpy(img.scanLine(y) + 3 * x1, pattern.data(), total);
+        std::memcpy(img.row(y) + 3 * x1, pattern.data(), total);
     } else {
-        QRgb* p = reinterpret_cast<QRgb*>(img.scanLine(y));
+        QRgb* p = reinterpret_cast<QRgb*>(img.row(y));
         std::fill(p + x1, p + x2 + 1, toRgb32(c));
     }
 }

@@ -59,3 +59,35 @@ TEST(Raster, AWideLineOfOnePointIsTheRoundStamp)
     EXPECT_EQ(top, 3);
     EXPECT_EQ(rows, (Spans{{4, 6}, {3, 7}, {3, 7}, {3, 7}, {4, 6}}));
 }
+
+TEST(Raster, PolygonRowsAreTheEvenOddRuleAtPixelCentres)
+{
+    // Each pixel whose centre the polygon holds by the even-odd rule, and no
+    // other, for random polygons of 3 to 7 corners, self-crossing ones too.
+    std::mt19937 rng(24);
+    std::uniform_int_distribution<int> coordinate(-20, 20), corners(3, 7);
+    for (int n = 0; n < 400; ++n) {
+        std::vector<TPoint> pts(size_t(corners(rng)));
+        for (TPoint& p : pts)
+            p = {coordinate(rng), coordinate(rng)};
+        Pixels spans, rule;
+        PolygonSpans(pts, -21, 21, [&](int y, int x1, int x2) {
+            for (int x = x1; x <= x2; ++x)
+                spans.insert({x, y});
+        });
+        for (int y = -21; y < 21; ++y)
+            for (int x = -21; x < 21; ++x) {
+                const double cx = x + 0.5, cy = y + 0.5;
+                bool inside = false;
+                for (size_t i = 0; i < pts.size(); ++i) {
+                    const TPoint& a = pts[i];
+                    const TPoint& b = pts[(i + 1) % pts.size()];
+                    if ((a.Y <= cy) != (b.Y <= cy) && cx < a.X + (cy - a.Y) * (b.X - a.X) / double(b.Y - a.Y))
+                        inside = !inside;
+                }
+                if (inside)
+                    rule.insert({x, y});
+            }
+        ASSERT_EQ(spans, rule) << "polygon " << n;
+    }
+}
