@@ -27,21 +27,20 @@ TfrmAlberti::TfrmAlberti(TComponent* owner) : DoorDialog(owner, ClientWidth, Cli
     // The note is read with the disc: the small k of the inner ring goes
     // under the V, and each capital of the note gives the small letter
     // under it; J and W, which the disc lacks, stay as they are.
-    Label1 = new TLabel(this, 376, 24,
-                        std::string("Auch in diesem Jahr verwendet der \n"
-                                    "Weihnachtsmann seine antike \n"
-                                    "Verschlüsselungsscheibe. \n"
-                                    "Irgendwie ist dieses Mal aber alles ganz anders.\n"
-                                    "Auf einem Zettel steht \n"
-                                    "\n"
-                                    "     ") +
-                            Note +
-                            "\n"
-                            "     und ganz klein darunter: k unter V\n"
-                            "Was soll denn das bedeuten?\n"
-                            "Hinweis: Die Ringe der Scheibe können mit\n"
-                            "der Maus gedreht werden.",
-                        font());
+    std::string hint = "Auch in diesem Jahr verwendet der \n"
+                       "Weihnachtsmann seine antike \n"
+                       "Verschlüsselungsscheibe. \n"
+                       "Irgendwie ist dieses Mal aber alles ganz anders.\n"
+                       "Auf einem Zettel steht \n"
+                       "\n"
+                       "     ";
+    hint += Note;
+    hint += "\n"
+            "     und ganz klein darunter: k unter V\n"
+            "Was soll denn das bedeuten?\n"
+            "Hinweis: Die Ringe der Scheibe können mit\n"
+            "der Maus gedreht werden.";
+    Label1 = new TLabel(this, 376, 24, hint, font());
     Label1->AutoSize = false;
     Label1->setGeometry(376, 24, 316, 176);
     Label2 = new TLabel(this, 376, 224, "Weisheit", font());
