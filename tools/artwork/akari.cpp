@@ -3,6 +3,7 @@
 // leaves out (the colour of the bottom-left pixel is transparent). The door
 // draws the lamp only on lit cells, so its soft edges are blended towards the
 // light yellow of a lit cell; only the untouched background is pure white.
+// Drawn at 1x and at 2x (76 x 74).
 #include "artwork.h"
 
 #include <QPainter>
@@ -17,15 +18,17 @@ namespace {
 constexpr int Width = 38, Height = 37;
 const QColor LitCell(255, 255, 176); // what the lamp stands on in the door
 
-void makeLamp(const QString& dir)
+void makeLamp(const QString& dir, int scale)
 {
-    QImage img(Width, Height, QImage::Format_RGB32);
+    const int width = Width * scale, height = Height * scale;
+    QImage img(width, height, QImage::Format_RGB32);
     img.fill(LitCell);
     const QPointF centre(19.0, 14.0);
     const double glass = 9.0;
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         p.translate(0, 1); // the rays' tips stay inside the top row
 
         // Short rays above and beside the bulb.
@@ -91,8 +94,8 @@ void makeLamp(const QString& dir)
     // At most 256 colours: five bits a channel. The untouched background
     // becomes white, and no part of the lamp may turn white with it.
     auto q = [](int v) { return v >= 252 ? 255 : (v & ~7) + 4; };
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const QColor c = img.pixelColor(x, y);
             if (c == LitCell)
                 img.setPixel(x, y, qRgb(255, 255, 255));
@@ -101,11 +104,17 @@ void makeLamp(const QString& dir)
             else
                 img.setPixel(x, y, qRgb(r, g, b));
         }
-    if (img.pixel(0, Height - 1) != qRgb(255, 255, 255))
+    if (img.pixel(0, height - 1) != qRgb(255, 255, 255))
         throw std::runtime_error("the lamp's bottom-left pixel must be background");
-    writeColourGif(img, dir + "/pictures/LAMPE.gif");
+    writeColourGif(img, scaledPath(dir + "/pictures/LAMPE.gif", scale));
+}
+
+void makeLamps(const QString& dir)
+{
+    for (int scale : Scales)
+        makeLamp(dir, scale);
 }
 
 } // namespace
 
-ARTWORK("lamp", makeLamp);
+ARTWORK("lamp", makeLamps);

@@ -22,6 +22,16 @@ struct Registrar {
 
 #define ARTWORK(name, fn) static const artwork::Registrar artworkRegistrar_##fn(name, fn)
 
+// A drawn picture comes in two resolutions: as it is (scale 1) and drawn
+// again at twice the resolution (scale 2), with every coordinate, line and
+// letter doubled, for screens of a device pixel ratio above 1, which show it
+// at the first one's size. Pixel art and pictures whose exact pixels a rule
+// reads stay at scale 1 only.
+constexpr int Scales[] = {1, 2};
+
+// The file of a picture at a scale: "x/LAMPE.gif" at 1, "x/LAMPE@2x.gif" at 2.
+QString scaledPath(const QString& path, int scale);
+
 // Writes an 8-bit image with its colour table as a GIF.
 void writeGif(const QImage& indexed, const QString& path);
 // Writes a picture with a grey palette of 256 entries (index = grey value).

@@ -2,6 +2,7 @@
 // exit, figure, wall, diamond, converter wall, earth, rock, turning monster,
 // dead figure, patrolling monster, and the figure on white as the life
 // symbol. Everything but the life symbol sits on the black playing area.
+// Cell tiles of the playing area, they are drawn at 1x only.
 #include "artwork.h"
 
 #include <QPainter>

@@ -1,6 +1,7 @@
 // The tile of the fifteen puzzle (bitmap 7002): an 80 x 80 square shaded
 // from green at the top left to yellow at the bottom right, with a bevelled
 // edge, lit from the top left, that makes it stand out like a wooden tile.
+// A tile of exact shades in whole pixels, it is drawn at 1x only.
 #include "artwork.h"
 
 #include <QImage>

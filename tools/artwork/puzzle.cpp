@@ -3,7 +3,7 @@
 // village with warm windows on the left, a snowman, and in the middle a tall
 // Christmas tree lit with coloured lights and a golden star, presents under
 // it, while snow falls. Every part of the picture has its own detail, so the
-// 48 pieces can be told apart.
+// 48 pieces can be told apart. Drawn at 1x and at 2x (1280 x 960).
 #include "artwork.h"
 
 #include <QLinearGradient>
@@ -405,12 +405,13 @@ void snowfall(QPainter& p, Dice& d)
     }
 }
 
-void makePuzzlePicture(const QString& dir)
+void makePuzzlePicture(const QString& dir, int scale)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     Dice d{1224};
     sky(p, d);
     hills(p, d);
@@ -423,9 +424,15 @@ void makePuzzlePicture(const QString& dir)
     presents(p);
     snowfall(p, d);
     p.end();
-    writeJpeg(img, dir + "/pictures/PUZ72.jpg", 92);
+    writeJpeg(img, scaledPath(dir + "/pictures/PUZ72.jpg", scale), 92);
+}
+
+void makePuzzlePictures(const QString& dir)
+{
+    for (int scale : Scales)
+        makePuzzlePicture(dir, scale);
 }
 
 } // namespace
 
-ARTWORK("puz72", makePuzzlePicture);
+ARTWORK("puz72", makePuzzlePictures);

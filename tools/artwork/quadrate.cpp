@@ -3,7 +3,8 @@
 // tile is split by its diagonals into four triangles in the colours of the
 // sheet's design, with thin dark outlines and a narrow bevel that makes it
 // stand out like a stone. The colours are flat inside, so the pixels the door
-// samples give exactly the design's colours.
+// samples give exactly the design's colours. The door reads those pixels,
+// so the sheet is drawn at 1x only.
 #include "artwork.h"
 
 #include "doors/logic/quadrate.h"

@@ -1,6 +1,7 @@
 // The pictures of the riddle doors: Kodiana's circle pattern ("Muster"), the
 // gift code ("Code"), the fairy-tale illustration and its jumbled text
-// ("Märchen"), and the Doctor's note and portrait ("Doctor").
+// ("Märchen"), and the Doctor's note and portrait ("Doctor"). The drawn
+// pictures come at 1x and 2x; the code, a grid of square modules, at 1x only.
 #include "artwork.h"
 #include "doctor_note.h"
 #include "maerchen_text.h"
@@ -24,14 +25,15 @@ namespace {
 // "Muster": the construction of doors/riddles/muster_pattern.h on a square
 // of 320 pixels, y upwards.
 
-void makeMuster(const QString& dir)
+void makeMuster(const QString& dir, int scale)
 {
     using namespace doors::muster;
     constexpr int W = 340, H = 341, Side = 320, X0 = 10, Y0 = 10;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const auto toScreen = [&](const Circle& c) {
         return QRectF(X0 + (c.x - c.r) * Side, Y0 + (1 - c.y - c.r) * Side, 2 * c.r * Side, 2 * c.r * Side);
     };
@@ -72,7 +74,13 @@ void makeMuster(const QString& dir)
     p.setBrush(Qt::NoBrush);
     p.drawRect(square);
     p.end();
-    writeColourGif(img, dir + "/pictures/MUSTER.gif");
+    writeColourGif(img, scaledPath(dir + "/pictures/MUSTER.gif", scale));
+}
+
+void makeMusters(const QString& dir)
+{
+    for (int scale : Scales)
+        makeMuster(dir, scale);
 }
 
 // ---------------------------------------------------------------------------
@@ -254,17 +262,17 @@ void drawThrush(QPainter& p, QPointF at, double s)
     p.drawLine(at + QPointF(s * 0.15, s * 0.38), at + QPointF(s * 0.15, s * 0.48));
 }
 
-void makeMaerchen(const QString& dir)
+void drawMaerchen(const QString& dir, int scale)
 {
-    writeMaerchenText(dir);
     constexpr int W = 297, H = 245;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QRadialGradient parchment(QPointF(W / 2.0, H / 2.0), W * 0.75);
     parchment.setColorAt(0, QColor(252, 243, 218));
     parchment.setColorAt(1, QColor(222, 196, 150));
-    p.fillRect(img.rect(), parchment);
+    p.fillRect(QRect(0, 0, W, H), parchment);
     // A double frame with corner dots, as in an old book.
     p.setPen(QPen(QColor(140, 90, 40), 2));
     p.setBrush(Qt::NoBrush);
@@ -277,7 +285,14 @@ void makeMaerchen(const QString& dir)
     drawCrown(p, QPointF(W / 2.0, 62), 92);
     drawThrush(p, QPointF(W / 2.0 - 6, 158), 62);
     p.end();
-    writeColourGif(img, dir + "/pictures/MAERCHEN.gif");
+    writeColourGif(img, scaledPath(dir + "/pictures/MAERCHEN.gif", scale));
+}
+
+void makeMaerchen(const QString& dir)
+{
+    writeMaerchenText(dir);
+    for (int scale : Scales)
+        drawMaerchen(dir, scale);
 }
 
 // ---------------------------------------------------------------------------
@@ -286,14 +301,15 @@ void makeMaerchen(const QString& dir)
 // of base four (A 0, C 1, G 2, T 3), two to a rung, they give the date
 // 17.06.1994. The background is white, the colour left out when shown.
 
-void makeNote(const QString& dir)
+void makeNote(const QString& dir, int scale)
 {
     constexpr int W = 373, H = 102;
     const auto& rungs = DoctorRungs;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const double left = 26, right = W - 26, mid = H / 2.0, amp = 30;
     const auto strand = [&](double phase) {
         QPainterPath path;
@@ -338,27 +354,28 @@ void makeNote(const QString& dir)
     p.end();
     // Six levels a channel keep the colours exact in the GIF (no dithering
     // around the white that is left out when shown).
-    for (int y = 0; y < H; ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
+        for (int x = 0; x < img.width(); ++x) {
             const auto level = [](int v) { return (v + 25) / 51 * 51; };
             row[x] = qRgb(level(qRed(row[x])), level(qGreen(row[x])), level(qBlue(row[x])));
         }
     }
     // The bottom-left pixel gives the colour left out: it stays white.
-    writeColourGif(img, dir + "/pictures/ZETTEL.gif");
+    writeColourGif(img, scaledPath(dir + "/pictures/ZETTEL.gif", scale));
 }
 
-void makePortrait(const QString& dir)
+void makePortrait(const QString& dir, int scale)
 {
     constexpr int W = 106, H = 143;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient back(0, 0, 0, H);
     back.setColorAt(0, QColor(24, 52, 120));
     back.setColorAt(1, QColor(10, 26, 70));
-    p.fillRect(img.rect(), back);
+    p.fillRect(QRect(0, 0, W, H), back);
     // A few stars and a swirl of time behind him.
     QRandomGenerator rng(11);
     p.setPen(Qt::NoPen);
@@ -428,18 +445,20 @@ void makePortrait(const QString& dir)
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(44, 74, 18, 10), 200 * 16, 140 * 16);
     p.end();
-    writeColourGif(img, dir + "/pictures/DOCTOR.gif");
+    writeColourGif(img, scaledPath(dir + "/pictures/DOCTOR.gif", scale));
 }
 
 void makeDoctor(const QString& dir)
 {
-    makeNote(dir);
-    makePortrait(dir);
+    for (int scale : Scales) {
+        makeNote(dir, scale);
+        makePortrait(dir, scale);
+    }
 }
 
 } // namespace
 
-ARTWORK("muster", makeMuster);
+ARTWORK("muster", makeMusters);
 ARTWORK("qrcode", makeQrCode);
 ARTWORK("maerchen", makeMaerchen);
 ARTWORK("doctor", makeDoctor);

@@ -1,7 +1,8 @@
 // The warehouse's four cell pictures, 32 x 32 pixels each: 3777 a wooden
 // crate, 3778 the elf on white, 3779 a wall of red bricks, 3780 the elf on a
 // marked place. The door lays the elf over a white cell with a bitwise and, so
-// everything around him is pure white.
+// everything around him is pure white. Cell tiles combined pixel by pixel,
+// they are drawn at 1x only.
 #include "artwork.h"
 
 #include <QLinearGradient>

@@ -1,7 +1,9 @@
 // The star strip of the calendar: 24 ornamental stars, dark grey on white,
 // each with its door's numeral in white with a dark outline. The calendar
 // tints the dark parts with rings of colour, so greys become shades: the
-// darker a part, the stronger its colour.
+// darker a part, the stronger its colour. The strip is drawn at 1x only: the
+// calendar blends its tiles with the rings pixel by pixel into its own
+// picture. So is the window icon, whose larger sizes are the desktop icons.
 #include "artwork.h"
 
 #include <QFont>

@@ -3,7 +3,7 @@
 // lattice's edges along the three axes, drawn from the back to the front.
 // Lines and outlines grow thicker toward the viewer, so the near edges stand
 // out and the far ones recede; black on white, with grey only at the smooth
-// edges of the lines.
+// edges of the lines. Drawn at 1x and at 2x.
 #include "artwork.h"
 
 #include "doors/logic/sudokubus.h"
@@ -47,28 +47,14 @@ QPointF centre(int cell)
 // 0 at the farthest ball, 1 at the nearest.
 double depthShare(double n) { return std::clamp((n + 0.67) / (3.5 + 0.67), 0.0, 1.0); }
 
-void makeSuku(const QString& dir)
+void drawSuku(const QString& dir, int scale, const std::vector<Item>& items)
 {
-    std::vector<Item> items;
-    for (int layer = 0; layer < 3; ++layer)
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                const int k = cellOf(layer, row, column);
-                items.push_back({nearness(k), true, k, 0});
-                if (column < 2)
-                    items.push_back({(nearness(k) + nearness(k + 1)) / 2, false, k, k + 1});
-                if (row < 2)
-                    items.push_back({(nearness(k) + nearness(k + 3)) / 2, false, k, k + 3});
-                if (layer < 2)
-                    items.push_back({(nearness(k) + nearness(k + 9)) / 2, false, k, k + 9});
-            }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& x, const Item& y) { return x.nearness < y.nearness; });
-
-    QImage img(SudokubusGeometry::PictureWidth, SudokubusGeometry::PictureHeight, QImage::Format_RGB32);
+    QImage img(SudokubusGeometry::PictureWidth * scale, SudokubusGeometry::PictureHeight * scale,
+               QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     for (const Item& it : items) {
         const double t = depthShare(it.nearness);
         if (it.ball) {
@@ -87,7 +73,28 @@ void makeSuku(const QString& dir)
         p.drawLine(a + u * Radius, b - u * Radius);
     }
     p.end();
-    writeGreyGif(img, dir + "/pictures/SUKU.gif");
+    writeGreyGif(img, scaledPath(dir + "/pictures/SUKU.gif", scale));
+}
+
+void makeSuku(const QString& dir)
+{
+    std::vector<Item> items;
+    for (int layer = 0; layer < 3; ++layer)
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const int k = cellOf(layer, row, column);
+                items.push_back({nearness(k), true, k, 0});
+                if (column < 2)
+                    items.push_back({(nearness(k) + nearness(k + 1)) / 2, false, k, k + 1});
+                if (row < 2)
+                    items.push_back({(nearness(k) + nearness(k + 3)) / 2, false, k, k + 3});
+                if (layer < 2)
+                    items.push_back({(nearness(k) + nearness(k + 9)) / 2, false, k, k + 9});
+            }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& x, const Item& y) { return x.nearness < y.nearness; });
+    for (int scale : Scales)
+        drawSuku(dir, scale, items);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The wall tile of the gift door: 64 x 64 of light-blue ice, with frosty
-// streaks running across it, darker cracks and a few bright glints.
+// streaks running across it, darker cracks and a few bright glints. A wall
+// tile repeated across the board, it is drawn at 1x only.
 #include "artwork.h"
 
 #include <QPainter>

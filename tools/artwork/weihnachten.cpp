@@ -3,7 +3,7 @@
 // starry sky with the moon and a sleigh; below, a decorated fir tree with
 // presents, two houses with lit windows and a snowman on rolling snow. Every
 // 80-pixel piece holds something of its own, so the pieces can be told
-// apart.
+// apart. Drawn at 1x and at 2x (1280 x 960).
 #include "artwork.h"
 
 #include <QFont>
@@ -373,12 +373,13 @@ void snowfall(QPainter& p)
     }
 }
 
-void makeWeihnachten(const QString& dir)
+void makeWeihnachten(const QString& dir, int scale)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * scale, H * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     sky(p);
     moon(p);
     sleigh(p);
@@ -396,9 +397,15 @@ void makeWeihnachten(const QString& dir)
     snowfall(p);
     title(p);
     p.end();
-    writeJpeg(img, dir + "/pictures/WEIH.jpg", 92);
+    writeJpeg(img, scaledPath(dir + "/pictures/WEIH.jpg", scale), 92);
+}
+
+void makeWeihnachtenPictures(const QString& dir)
+{
+    for (int scale : Scales)
+        makeWeihnachten(dir, scale);
 }
 
 } // namespace
 
-ARTWORK("weihnachten", makeWeihnachten);
+ARTWORK("weihnachten", makeWeihnachtenPictures);

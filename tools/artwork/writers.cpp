@@ -21,6 +21,16 @@ Registrar::Registrar(const char* name, std::function<void(const QString&)> make)
     registry().push_back({name, std::move(make)});
 }
 
+QString scaledPath(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf('.');
+    if (dot <= path.lastIndexOf('/'))
+        throw std::runtime_error("no file type in " + path.toStdString());
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 void writeGif(const QImage& img, const QString& path)
 {
     if (img.format() != QImage::Format_Indexed8)

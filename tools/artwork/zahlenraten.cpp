@@ -6,7 +6,8 @@
 // 16 colours each.
 //
 // Each picture is drawn eight times larger, scaled down smoothly and reduced
-// to its 16 best colours, with pure white kept for the background.
+// to its 16 best colours, with pure white kept for the background. Each comes
+// at 1x and at 2x (80 x 80 and 64 x 64), drawn eight times larger than that.
 #include "artwork.h"
 
 #include <QFont>
@@ -28,18 +29,20 @@ namespace {
 constexpr int Supersample = 8;
 constexpr int MaxColours = 16;
 
-// A picture of size x size pixels, drawn in pixel units on white.
-QImage draw(int size, const std::function<void(QPainter&)>& paint)
+// A picture of size x size pixels at 1x, drawn in those pixel units on
+// white; at the given scale.
+QImage draw(int size, int scale, const std::function<void(QPainter&)>& paint)
 {
-    QImage big(size * Supersample, size * Supersample, QImage::Format_RGB32);
+    const int sampled = size * scale * Supersample;
+    QImage big(sampled, sampled, QImage::Format_RGB32);
     big.fill(Qt::white);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(Supersample, Supersample);
+        p.scale(scale * Supersample, scale * Supersample);
         paint(p);
     }
-    return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(size * scale, size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 int distance(QRgb a, QRgb b)
@@ -104,9 +107,9 @@ QImage reduced(const QImage& img)
     return out;
 }
 
-void save(const QString& dir, int number, const QImage& img)
+void save(const QString& dir, int number, int scale, const QImage& img)
 {
-    writeColourGif(reduced(img), dir + "/bitmaps/" + QString::number(number) + ".gif");
+    writeColourGif(reduced(img), scaledPath(dir + "/bitmaps/" + QString::number(number) + ".gif", scale));
 }
 
 QPen outline(const QColor& c, double width = 0.9)
@@ -526,12 +529,14 @@ void beerMug(QPainter& p)
 
 void makeZahlenraten(const QString& dir)
 {
-    for (int d = 0; d <= 9; ++d)
-        save(dir, 14040 + d, draw(40, [d](QPainter& p) { digitDisc(p, d); }));
     const std::function<void(QPainter&)> food[10] = {hamburger, cherries, iceCream, banana, hotDog,
                                                      sandwich,  cheese,   carrot,   wine,   beerMug};
-    for (int s = 0; s <= 9; ++s)
-        save(dir, 14050 + s, draw(32, food[s]));
+    for (int scale : Scales) {
+        for (int d = 0; d <= 9; ++d)
+            save(dir, 14040 + d, scale, draw(40, scale, [d](QPainter& p) { digitDisc(p, d); }));
+        for (int s = 0; s <= 9; ++s)
+            save(dir, 14050 + s, scale, draw(32, scale, food[s]));
+    }
 }
 
 } // namespace
