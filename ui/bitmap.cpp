@@ -3,7 +3,10 @@
 #include "ui/pictures.h"
 #include "ui/pixels.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -16,13 +19,30 @@ QImage::Format qtFormat(TPixelFormat f)
 {
     return f == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
 }
+
+int g_drawingScale = 0; // 0 until first asked for
 } // namespace
+
+int DrawingScale()
+{
+    if (g_drawingScale == 0) {
+        double ratio = 1;
+        if (qGuiApp && QGuiApplication::primaryScreen())
+            ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        g_drawingScale = std::clamp(int(std::ceil(ratio - 0.01)), 1, 3);
+    }
+    return g_drawingScale;
+}
+
+void SetDrawingScale(int scale) { g_drawingScale = std::clamp(scale, 1, 3); }
 
 TBitmap::TBitmap() : Canvas(&img_) {}
 
 TBitmap::TBitmap(int width, int height, TPixelFormat format) : Canvas(&img_), format_(format)
 {
-    img_ = QImage(std::max(width, 0), std::max(height, 0), qtFormat(format));
+    scale_ = format == pf24bit ? 1 : DrawingScale();
+    img_ = QImage(std::max(width, 0) * scale_, std::max(height, 0) * scale_, qtFormat(format));
+    img_.setDevicePixelRatio(scale_);
     img_.fill(Qt::white);
 }
 
@@ -30,17 +50,26 @@ void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == img_.width() && height == img_.height() && !img_.isNull())
+    if (scale_ == 0)
+        scale_ = format_ == pf24bit ? 1 : DrawingScale();
+    if (width == Width() && height == Height() && !img_.isNull())
         return;
     const QImage::Format f = img_.isNull() ? qtFormat(format_) : img_.format();
-    QImage next(width, height, f);
+    QImage next(width * scale_, height * scale_, f);
+    next.setDevicePixelRatio(scale_);
     next.fill(Qt::white);
     // The old picture stays in the top left corner.
-    const int rows = std::min(height, img_.height());
-    const size_t bytes = size_t(std::min(width, img_.width())) * (is24(next) ? 3 : 4);
+    const int rows = std::min(next.height(), img_.height());
+    const size_t bytes = size_t(std::min(next.width(), img_.width())) * (is24(next) ? 3 : 4);
     for (int y = 0; y < rows; ++y)
         std::memcpy(next.scanLine(y), img_.constScanLine(y), bytes);
     img_ = std::move(next);
+}
+
+void TBitmap::SetScale(int scale)
+{
+    img_ = QImage();
+    scale_ = std::clamp(scale, 1, 3);
 }
 
 TPixelFormat TBitmap::PixelFormat() const
@@ -51,26 +80,33 @@ TPixelFormat TBitmap::PixelFormat() const
 void TBitmap::SetPixelFormat(TPixelFormat format)
 {
     format_ = format;
-    if (img_.isNull())
+    if (img_.isNull()) {
+        // Sized later, at the scale of its format.
+        scale_ = 0;
         return;
+    }
     if (img_.format() == qtFormat(format))
         return;
     if (format == pfDevice) {
         img_ = ToDisplayImage(img_);
         return;
     }
-    const int w = img_.width(), h = img_.height();
+    // A 24-bit bitmap has one pixel for each of its pixels: a drawing made
+    // at a higher scale keeps the pixel at the centre of each block.
+    const int k = scale(), w = Width(), h = Height();
     QImage next(w, h, QImage::Format_BGR888);
     for (int y = 0; y < h; ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(img_.constScanLine(y));
+        const QRgb* s = reinterpret_cast<const QRgb*>(img_.constScanLine(y * k + k / 2));
         uint8_t* d = next.scanLine(y);
         for (int x = 0; x < w; ++x, d += 3) {
-            d[0] = uint8_t(qBlue(s[x]));
-            d[1] = uint8_t(qGreen(s[x]));
-            d[2] = uint8_t(qRed(s[x]));
+            const QRgb p = s[x * k + k / 2];
+            d[0] = uint8_t(qBlue(p));
+            d[1] = uint8_t(qGreen(p));
+            d[2] = uint8_t(qRed(p));
         }
     }
     img_ = std::move(next);
+    scale_ = 1;
 }
 
 uint8_t* TBitmap::ScanLine(int y)
@@ -125,6 +161,7 @@ void TBitmap::Assign(const TBitmap& other)
 {
     img_ = other.img_;
     format_ = other.format_;
+    scale_ = other.scale_;
     monochrome_ = other.monochrome_;
     Transparent = other.Transparent;
     TransparentColor = other.TransparentColor;
@@ -136,12 +173,23 @@ void TBitmap::Assign(const QImage& image)
         img_ = image;
     else
         img_ = image.convertToFormat(QImage::Format_RGB32);
+    // The picture's own ratio says its scale (2 for a double-resolution one).
+    scale_ = std::max(1, int(image.devicePixelRatio() + 0.5));
+    img_.setDevicePixelRatio(scale_);
     format_ = is24(img_) ? pf24bit : pfDevice;
     monochrome_ = false;
 }
 
-void TBitmap::LoadFromResourceID(int id) { Assign(LoadResourcePicture(std::to_string(id))); }
+void TBitmap::LoadFromResourceID(int id) { LoadFromResourceName(std::to_string(id)); }
 
-void TBitmap::LoadFromResourceName(const std::string& name) { Assign(LoadResourcePicture(name)); }
+void TBitmap::LoadFromResourceName(const std::string& name)
+{
+    QImage picture = LoadResourcePicture(name, DrawingScale());
+    // Worked on row by row, a 24-bit picture has one pixel for each of its
+    // pixels; it is shown in the display's format at its own resolution.
+    if (picture.devicePixelRatio() > 1 && picture.format() == QImage::Format_BGR888)
+        picture = ToDisplayImage(picture);
+    Assign(picture);
+}
 
 } // namespace ui

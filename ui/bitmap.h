@@ -13,6 +13,17 @@ namespace ui {
 
 enum TPixelFormat { pfDevice, pf24bit };
 
+// How many device pixels a bitmap drawn for the screen has for each of its
+// pixels along each axis: the screen's device pixel ratio, rounded up to a
+// whole number (a picture made for a ratio of 1.5 is drawn at 2 and shown
+// smoothly scaled down). Bitmaps in the display's format are drawn at this
+// scale, with the same geometry in their own (logical) pixels as at 1;
+// 24-bit bitmaps, which the doors work on row by row, and pictures without
+// a double-resolution version stay at 1.
+int DrawingScale();
+// For tests: bitmaps made from now on are drawn at this scale.
+void SetDrawingScale(int scale);
+
 // An off-screen bitmap: white when sized, in the display's format (pfDevice)
 // or 24-bit with rows reachable through ScanLine (blue, green, red bytes).
 class TBitmap {
@@ -24,8 +35,14 @@ public:
 
     TCanvas Canvas;
 
-    int Width() const { return img_.width(); }
-    int Height() const { return img_.height(); }
+    // The size in the bitmap's own (logical) pixels.
+    int Width() const { return img_.width() / scale(); }
+    int Height() const { return img_.height() / scale(); }
+    // Device pixels per logical pixel along each axis.
+    int Scale() const { return scale(); }
+    // Draws at this scale from now on instead of the screen's; the picture
+    // so far is gone (the bitmap is empty until sized again).
+    void SetScale(int scale);
     void SetSize(int width, int height);
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }
@@ -54,16 +71,21 @@ public:
     void Assign(const TBitmap& other);
     void Assign(const QImage& image);
 
-    // Pictures built into the program: bitmaps by number, pictures by name.
+    // Pictures built into the program: bitmaps by number, pictures by name,
+    // at double resolution where the screen and the picture have one.
     void LoadFromResourceID(int id);
     void LoadFromResourceName(const std::string& name);
 
+    // The pixels as they are, at the bitmap's scale (the image's device
+    // pixel ratio says which).
     QImage& Image() { return img_; }
     const QImage& Image() const { return img_; }
 
 private:
+    int scale() const { return scale_ > 0 ? scale_ : 1; }
     QImage img_;
     TPixelFormat format_ = pfDevice; // kept while the bitmap is empty
+    int scale_ = 0;                  // 0 until the bitmap is first sized
     bool monochrome_ = false;
 };
 

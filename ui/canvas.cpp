@@ -31,6 +31,16 @@ inline TColor combine(TCopyMode mode, TColor dst, TColor src)
 }
 } // namespace
 
+int TCanvas::scale() const { return std::max(1, int(img_->devicePixelRatio() + 0.5)); }
+
+int TCanvas::Width() const { return img_->width() / scale(); }
+int TCanvas::Height() const { return img_->height() / scale(); }
+
+namespace {
+// A box of pixels (inclusive) at k device pixels per pixel.
+base::Box deviceBox(const base::Box& b, int k) { return {b.l * k, b.t * k, (b.r + 1) * k - 1, (b.b + 1) * k - 1}; }
+} // namespace
+
 void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y)
@@ -73,6 +83,28 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
             p[2] = r;
         }
     };
+    if (const int k = scale(); k > 1) {
+        // At a finer scale the line is drawn at the device's resolution: the
+        // pixels within half the pen's width of the line through the centres
+        // of its end pixels (the centre of a wide pen's stamp), round at the
+        // ends. Without its end pixel, it stops a step before that pixel.
+        const double m = (-(w - 1) / 2 + (w - 1) / 2.0) + 0.5;
+        double ax = k * (x0 + m), ay = k * (y0 + m), bx = k * (x1 + m), by = k * (y1 + m);
+        if (!withEnd && !stamp) {
+            const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            if (steps == 0)
+                return;
+            const double f = double(steps - 1) / steps;
+            bx = ax + (bx - ax) * f;
+            by = ay + (by - ay) * f;
+        }
+        int top = 0;
+        const base::Spans rows = base::CapsuleSpans(ax, ay, bx, by, k * w / 2.0, top);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].first <= rows[i].second)
+                span(top + int(i), rows[i].first, rows[i].second);
+        return;
+    }
     if (stamp) {
         // A wide pen draws with round ends, the end point included.
         int top = 0;
@@ -131,14 +163,18 @@ void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, b
     }
 }
 
+// The shapes are laid out in the canvas' own pixels and rasterised at the
+// device's resolution: the same box, the pen k times as wide, the curves as
+// smooth as the device allows.
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
-    const int w = std::max(1, Pen.Width);
-    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    const int w = std::max(1, Pen.Width), k = scale();
+    const base::Box b = deviceBox(base::OutlineBox(x1, y1, x2, y2, pen, w), k);
     if (b.r >= b.l && b.b >= b.t) {
         base::Spans s(b.b - b.t + 1, {b.l, b.r});
-        shape(s, b.t, w, pen, brush);
+        shape(s, b.t, w * k, pen, brush);
     }
     changed();
 }
@@ -146,20 +182,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
-    const int w = std::max(1, Pen.Width);
-    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    const int w = std::max(1, Pen.Width), k = scale();
+    const base::Box b = deviceBox(base::OutlineBox(x1, y1, x2, y2, pen, w), k);
     if (b.r >= b.l && b.b >= b.t)
-        shape(base::EllipseSpans(b.l, b.t, b.r, b.b), b.t, w, pen, brush);
+        shape(base::EllipseSpans(b.l, b.t, b.r, b.b), b.t, w * k, pen, brush);
     changed();
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int rw, int rh)
 {
     const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
-    const int w = std::max(1, Pen.Width);
-    const base::Box b = base::OutlineBox(x1, y1, x2, y2, pen, w);
+    const int w = std::max(1, Pen.Width), k = scale();
+    const base::Box b = deviceBox(base::OutlineBox(x1, y1, x2, y2, pen, w), k);
     if (b.r >= b.l && b.b >= b.t)
-        shape(base::RoundRectSpans(b.l, b.t, b.r, b.b, rw, rh), b.t, w, pen, brush);
+        shape(base::RoundRectSpans(b.l, b.t, b.r, b.b, rw * k, rh * k), b.t, w * k, pen, brush);
     changed();
 }
 
@@ -168,8 +204,9 @@ void TCanvas::FillRect(const TRect& r)
     if (Brush.Style != bsClear) {
         const TColor c = ColorToRGB(Brush.Color);
         const Rows rows(*img_);
-        for (int y = r.Top; y < r.Bottom; ++y)
-            fillSpan(rows, y, r.Left, r.Right - 1, c);
+        const int k = scale();
+        for (int y = r.Top * k; y < r.Bottom * k; ++y)
+            fillSpan(rows, y, r.Left * k, r.Right * k - 1, c);
     }
     changed();
 }
@@ -180,11 +217,15 @@ void TCanvas::FrameRect(const TRect& r)
         return;
     const TColor c = ColorToRGB(Brush.Color);
     const Rows rows(*img_);
-    fillSpan(rows, r.Top, r.Left, r.Right - 1, c);
-    fillSpan(rows, r.Bottom - 1, r.Left, r.Right - 1, c);
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        fillSpan(rows, y, r.Left, r.Left, c);
-        fillSpan(rows, y, r.Right - 1, r.Right - 1, c);
+    const int k = scale();
+    const int l = r.Left * k, t = r.Top * k, rr = r.Right * k - 1, b = r.Bottom * k - 1;
+    for (int i = 0; i < k; ++i) {
+        fillSpan(rows, t + i, l, rr, c);
+        fillSpan(rows, b - i, l, rr, c);
+    }
+    for (int y = t; y <= b; ++y) {
+        fillSpan(rows, y, l, l + k - 1, c);
+        fillSpan(rows, y, rr - k + 1, rr, c);
     }
     changed();
 }
@@ -196,15 +237,19 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts)
     if (Brush.Style != bsClear && pts.size() >= 3) {
         // Even-odd fill, a pixel belonging to the polygon when its centre does.
         const TColor c = ColorToRGB(Brush.Color);
-        int ymin = pts[0].Y, ymax = pts[0].Y;
-        for (const TPoint& p : pts) {
+        const int k = scale();
+        std::vector<TPoint> corners = pts;
+        for (TPoint& p : corners)
+            p = {p.X * k, p.Y * k};
+        int ymin = corners[0].Y, ymax = corners[0].Y;
+        for (const TPoint& p : corners) {
             ymin = std::min(ymin, p.Y);
             ymax = std::max(ymax, p.Y);
         }
         ymin = std::max(ymin, 0);
         ymax = std::min(ymax, img_->height());
         const Rows rows(*img_);
-        base::PolygonSpans(pts, ymin, ymax, [&](int y, int x1, int x2) { fillSpan(rows, y, x1, x2, c); });
+        base::PolygonSpans(corners, ymin, ymax, [&](int y, int x1, int x2) { fillSpan(rows, y, x1, x2, c); });
     }
     for (size_t i = 0; i < pts.size(); ++i) {
         const TPoint& a = pts[i];
@@ -235,9 +280,12 @@ void TCanvas::PolyBezier(const std::vector<TPoint>& pts)
 
 void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
 {
-    const int w = img_->width(), h = img_->height();
-    if (Brush.Style == bsClear || x < 0 || y < 0 || x >= w || y >= h)
+    if (Brush.Style == bsClear || x < 0 || y < 0 || x >= Width() || y >= Height())
         return;
+    // At the device's resolution, from the middle of the pixel.
+    const int k = scale(), w = img_->width(), h = img_->height();
+    x = x * k + k / 2;
+    y = y * k + k / 2;
     colour = ColorToRGB(colour);
     auto fillable = [&](int px, int py) {
         const TColor c = getPx(*img_, px, py);
@@ -319,7 +367,11 @@ void TCanvas::copyBlock(const TRect& dest, const QImage& src, const TRect& sr, b
 {
     if (dest.Width() == 0 || dest.Height() == 0 || sr.Width() == 0 || sr.Height() == 0 || src.isNull())
         return;
-    Block b{dest.Left, dest.Top, dest.Width(), dest.Height(), sr.Left, sr.Top, sr.Width(), sr.Height(), 0, 0, 0, 0};
+    // Both rectangles in device pixels, each at its picture's scale.
+    const int kd = scale(), ks = std::max(1, int(src.devicePixelRatio() + 0.5));
+    Block b{dest.Left * kd,  dest.Top * kd,  dest.Width() * kd, dest.Height() * kd,
+            sr.Left * ks,    sr.Top * ks,    sr.Width() * ks,   sr.Height() * ks,
+            0,               0,              0,                 0};
     // A mirrored destination becomes a mirrored source.
     if (b.w < 0) {
         b.dl += b.w;
@@ -436,15 +488,72 @@ void TCanvas::copyScaled(const Block& b, const QImage& src, bool useTransparent,
         }
         return fromRgb32(reinterpret_cast<const QRgb*>(row)[x]);
     };
+    // The source column of every destination column, worked out once.
+    std::vector<int> columns(size_t(b.x1 - b.x0));
+    for (int x = b.x0; x < b.x1; ++x) {
+        const int sx = b.sl + FloorDiv((2 * (x - b.dl) + 1) * b.sw, 2 * b.w);
+        columns[size_t(x - b.x0)] = sx >= 0 && sx < srcW ? sx : -1;
+    }
+    // Onto the screen's format (the usual case), pixel values are combined as
+    // they lie; a row of a plain copy taken from the same source row as the
+    // one before is that row again.
+    if (!d24) {
+        const QRgb key = toRgb32(transparent);
+        const bool plain = !useTransparent && CopyMode == cmSrcCopy;
+        int lastSy = -1;
+        const QRgb* lastRow = nullptr;
+        for (int y = b.y0; y < b.y1; ++y) {
+            const int sy = b.st + FloorDiv((2 * (y - b.dt) + 1) * b.sh, 2 * b.h);
+            if (sy < 0 || sy >= srcH)
+                continue;
+            QRgb* d = reinterpret_cast<QRgb*>(img_->scanLine(y));
+            if (plain && sy == lastSy) {
+                std::memcpy(d + b.x0, lastRow + b.x0, sizeof(QRgb) * size_t(b.x1 - b.x0));
+                continue;
+            }
+            const uint8_t* srow = src.constScanLine(sy);
+            for (int x = b.x0; x < b.x1; ++x) {
+                const int sx = columns[size_t(x - b.x0)];
+                if (sx < 0)
+                    continue;
+                QRgb c;
+                if (s24) {
+                    const uint8_t* q = srow + 3 * sx;
+                    c = 0xFF000000u | (uint32_t(q[2]) << 16) | (uint32_t(q[1]) << 8) | q[0];
+                } else {
+                    c = reinterpret_cast<const QRgb*>(srow)[sx] | 0xFF000000u;
+                }
+                if (useTransparent && c == key)
+                    continue;
+                switch (CopyMode) {
+                case cmSrcAnd:
+                    c &= d[x];
+                    break;
+                case cmSrcPaint:
+                    c |= d[x];
+                    break;
+                case cmSrcInvert:
+                    c = (c ^ d[x]) | 0xFF000000u;
+                    break;
+                case cmSrcCopy:
+                    break;
+                }
+                d[x] = c;
+            }
+            lastSy = sy;
+            lastRow = d;
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         const int sy = b.st + FloorDiv((2 * (y - b.dt) + 1) * b.sh, 2 * b.h);
         if (sy < 0 || sy >= srcH)
             continue;
-        const uint8_t* srow = src.constScanLine(sy);
         uint8_t* drow = img_->scanLine(y);
+        const uint8_t* srow = src.constScanLine(sy);
         for (int x = b.x0; x < b.x1; ++x) {
-            const int sx = b.sl + FloorDiv((2 * (x - b.dl) + 1) * b.sw, 2 * b.w);
-            if (sx < 0 || sx >= srcW)
+            const int sx = columns[size_t(x - b.x0)];
+            if (sx < 0)
                 continue;
             TColor c = read(srow, sx, s24);
             if (useTransparent && c == transparent)
@@ -466,8 +575,8 @@ void TCanvas::copyScaled(const Block& b, const QImage& src, bool useTransparent,
 void TCanvas::Draw(int x, int y, const TBitmap& pic)
 {
     // Drawing a whole same-sized picture at the origin shares its pixels.
-    if (x == 0 && y == 0 && CopyMode == cmSrcCopy && !pic.Transparent && pic.Width() == img_->width() &&
-        pic.Height() == img_->height() && pic.Image().format() == img_->format()) {
+    if (x == 0 && y == 0 && CopyMode == cmSrcCopy && !pic.Transparent && pic.Image().size() == img_->size() &&
+        pic.Scale() == scale() && pic.Image().format() == img_->format()) {
         *img_ = pic.Image();
     } else {
         copyBlock(Bounds(x, y, pic.Width(), pic.Height()), pic.Image(), Rect(0, 0, pic.Width(), pic.Height()),
@@ -502,20 +611,25 @@ void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& s
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height())
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return clNone;
-    return getPx(*img_, x, y);
+    // At a finer scale: the device pixel at the middle of the pixel's block.
+    const int k = scale();
+    return getPx(*img_, x * k + k / 2, y * k + k / 2);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c)
 {
-    if (x < 0 || y < 0 || x >= img_->width() || y >= img_->height())
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return;
-    setPx(*img_, x, y, ColorToRGB(c));
+    const int k = scale();
+    const Rows rows(*img_);
+    for (int i = 0; i < k; ++i)
+        fillSpan(rows, y * k + i, x * k, x * k + k - 1, ColorToRGB(c));
     changed();
 }
 
-TRect TCanvas::ClipRect() const { return Rect(0, 0, img_->width(), img_->height()); }
+TRect TCanvas::ClipRect() const { return Rect(0, 0, Width(), Height()); }
 
 QImage ToDisplayImage(const QImage& img)
 {
@@ -523,6 +637,7 @@ QImage ToDisplayImage(const QImage& img)
         return img.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
     QImage out(w, h, QImage::Format_RGB32);
+    out.setDevicePixelRatio(img.devicePixelRatio());
     for (int y = 0; y < h; ++y)
         bgrToRgb32(img.constScanLine(y), reinterpret_cast<QRgb*>(out.scanLine(y)), w);
     return out;

@@ -94,8 +94,10 @@ public:
     void SetPixel(int x, int y, TColor c);
 
     TRect ClipRect() const;
-    int Width() const { return img_->width(); }
-    int Height() const { return img_->height(); }
+    // The size in the canvas' own pixels (its picture may have k device
+    // pixels for each, see DrawingScale).
+    int Width() const;
+    int Height() const;
 
     QImage& Image() { return *img_; }
     const QImage& Image() const { return *img_; }
@@ -107,6 +109,8 @@ private:
         if (OnChange)
             OnChange();
     }
+    // Device pixels per pixel of the picture drawn on.
+    int scale() const;
     void line(int x0, int y0, int x1, int y1, bool withEnd);
     void shape(const std::vector<std::pair<int, int>>& spans, int top, int penWidth, bool pen, bool brush);
     // Copies a block of a picture onto this one, scaled to the destination

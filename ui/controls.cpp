@@ -201,7 +201,12 @@ void TPaintBox::paintEvent(QPaintEvent* e)
     {
         QPainter p(this);
         const QRect r = e->rect();
-        p.drawImage(r, screen_.Image(), r);
+        // The screen image has k device pixels for each of the box's pixels;
+        // on a screen of a fractional ratio it is scaled down smoothly.
+        const int k = screen_.Scale();
+        if (devicePixelRatioF() != k)
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(r), screen_.Image(), QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
     }
     if (dirty_) {
         dirty_ = false;
@@ -212,6 +217,12 @@ void TPaintBox::paintEvent(QPaintEvent* e)
     if (!drawnByDoor_)
         Invalidate();
     drawnByDoor_ = false;
+}
+
+void TPaintBox::ShowPixels()
+{
+    screen_.SetScale(1);
+    fitScreen();
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) { fitScreen(); }
@@ -247,6 +258,9 @@ void TImage::paintEvent(QPaintEvent* e)
     if (pic.isNull())
         return;
     QPainter p(this);
+    // A picture of another resolution than the screen's is scaled smoothly.
+    if (devicePixelRatioF() != Picture.Scale())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (Transparent) {
         // Small pictures with a colour left out: made once per change.
         if (stale_ || shown_.isNull()) {

@@ -94,6 +94,11 @@ public:
 
     std::function<void()> OnPaint;
 
+    // The box shows a picture of pixels: its screen image has one device
+    // pixel for each of its pixels, and a finer screen shows it enlarged
+    // smoothly. (Otherwise it is drawn at the screen's resolution.)
+    void ShowPixels();
+
     // Runs the paint handler now and shows the result at once.
     void Repaint();
     // Runs the paint handler soon, from the message loop.

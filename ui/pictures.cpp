@@ -218,12 +218,14 @@ std::vector<uint8_t> LoadResourceBytes(const std::string& path)
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-static std::string findPicture(const std::string& name)
+// The resource path of a picture ("@2x" for its double-resolution version),
+// or "" when there is none.
+static std::string findPicture(const std::string& name, const char* suffix = "")
 {
-    const QString n = QString::fromStdString(name);
+    const QString n = QString::fromStdString(name), s = QString::fromLatin1(suffix);
     const QStringList candidates = {
-        ":/pictures/" + n.toUpper() + ".gif", ":/pictures/" + n.toUpper() + ".jpg",
-        ":/bitmaps/" + n.toLower() + ".gif",  ":/bitmaps/" + n.toLower() + ".jpg",
+        ":/pictures/" + n.toUpper() + s + ".gif", ":/pictures/" + n.toUpper() + s + ".jpg",
+        ":/bitmaps/" + n.toLower() + s + ".gif",  ":/bitmaps/" + n.toLower() + s + ".jpg",
     };
     for (const QString& c : candidates)
         if (QFile::exists(c))
@@ -233,17 +235,35 @@ static std::string findPicture(const std::string& name)
 
 bool HasResourcePicture(const std::string& name) { return !findPicture(name).empty(); }
 
-QImage LoadResourcePicture(const std::string& name)
+static QImage decodeResource(const std::string& name, const std::string& path)
 {
-    const std::string path = findPicture(name);
-    if (path.empty())
-        throw PictureError("picture missing: " + name);
     const std::vector<uint8_t> bytes = LoadResourceBytes(path);
     try {
         return DecodePicture(bytes.data(), bytes.size());
     } catch (const PictureError& e) {
         throw PictureError(name + ": " + e.what());
     }
+}
+
+QImage LoadResourcePicture(const std::string& name)
+{
+    const std::string path = findPicture(name);
+    if (path.empty())
+        throw PictureError("picture missing: " + name);
+    return decodeResource(name, path);
+}
+
+QImage LoadResourcePicture(const std::string& name, int scale)
+{
+    if (scale >= 2) {
+        const std::string path = findPicture(name, "@2x");
+        if (!path.empty()) {
+            QImage picture = decodeResource(name, path);
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return LoadResourcePicture(name);
 }
 
 namespace {

@@ -26,6 +26,10 @@ QImage DecodePicture(const uint8_t* data, size_t size);
 // as pictures/<NAME>.gif or .jpg, then bitmaps/<name>.gif or .jpg. Names are
 // case-insensitive.
 QImage LoadResourcePicture(const std::string& name);
+// The same for a screen drawn at `scale`: from 2 on, the picture's
+// double-resolution version (NAME@2x) where there is one, with a device
+// pixel ratio of 2.
+QImage LoadResourcePicture(const std::string& name, int scale);
 bool HasResourcePicture(const std::string& name);
 
 // A level text of the resources (levels/<name>.txt) as its lines, without

@@ -51,8 +51,11 @@ TfrmPuzzle::TfrmPuzzle(TComponent* owner) : DoorDialog(owner, ClientWidth, Clien
     Image2->AutoSize = true;
     Image2->hide();
 
-    // The scene starts on an empty background of the paint box's size.
-    TBitmap empty(ClientWidth, ClientHeight);
+    // The scene is a picture of pixels (the pieces are cut from the picture
+    // pixel by pixel and moved as pixels), shown enlarged on finer screens.
+    PB1->ShowPixels();
+    // It starts on an empty background of the paint box's size.
+    TBitmap empty(ClientWidth, ClientHeight, pf24bit);
     empty.Canvas.Brush.Color = WindowColour;
     empty.Canvas.FillRect(Rect(0, 0, ClientWidth, ClientHeight));
     album_ = std::make_unique<TAlbum>(PB1->Canvas(), empty);

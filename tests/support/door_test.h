@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/bitmap.h"
 #include "ui/clock.h"
 #include "base/random.h"
 
@@ -11,6 +12,19 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
+
+// While it lives, bitmaps for the screen are drawn at `scale` device pixels
+// for each pixel, as on a screen of that device pixel ratio.
+class DrawingScaleScope {
+public:
+    explicit DrawingScaleScope(int scale) : previous_(ui::DrawingScale()) { ui::SetDrawingScale(scale); }
+    ~DrawingScaleScope() { ui::SetDrawingScale(previous_); }
+    DrawingScaleScope(const DrawingScaleScope&) = delete;
+    DrawingScaleScope& operator=(const DrawingScaleScope&) = delete;
+
+private:
+    int previous_;
+};
 
 class DoorTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "app/advent_main.h"
 #include "doors/logic/kendoku_form.h"
+#include "support/door_test.h"
 #include "support/testing.h"
 #include "ui/application.h"
 #include "base/random.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace doors;
 using namespace ui;
@@ -84,6 +86,40 @@ TEST(TfrmKendoku, ShowingBuildsAndDrawsAPuzzle)
                 EXPECT_EQ(s.Pixel(x + 1, y), clWhite);
             }
         }
+}
+
+TEST(TfrmKendoku, AtScaleTwoTheCageLabelsAreDrawnAtFullResolution)
+{
+    // The label of the top-left cage ("6+" for this seed) in the screen
+    // image: on a screen of ratio 2 its glyphs are drawn with the device's
+    // pixels, not made of 2 x 2 blocks of one colour.
+    for (int scale : {1, 2}) {
+        const DrawingScaleScope drawn(scale);
+        SetRandSeed(17);
+        TfrmKendoku f(nullptr);
+        f.show();
+        Settle();
+        const QImage& screen = f.PBox->Screen().Image();
+        ASSERT_EQ(screen.width(), scale * f.PBox->Width());
+        const int x0 = 38 + 3, y0 = 25 + 2; // where the label's text begins
+        int inked = 0, blocky = 0;
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 24; ++x) {
+                const QRect block(x * scale, y * scale, scale, scale);
+                std::set<QRgb> colours;
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        colours.insert(screen.pixel(block.x() + dx, block.y() + dy));
+                if (colours.size() == 1 && *colours.begin() == qRgb(255, 255, 255))
+                    continue;
+                ++inked;
+                blocky += colours.size() == 1;
+            }
+        EXPECT_GT(inked, 10) << "scale " << scale << ": no label found";
+        if (scale == 2) {
+            EXPECT_LT(blocky, inked / 2) << "the label's glyphs are made of " << blocky << " uniform blocks of " << inked;
+        }
+    }
 }
 
 TEST(TfrmKendoku, ClicksCycleTheDigitAndMarginClicksChangeNothing)
