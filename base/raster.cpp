@@ -1,6 +1,7 @@
 #include "base/raster.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace base {
 
@@ -95,78 +96,36 @@ Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
     const Stamp& stamp = PenStamp(w);
     const int rows = int(stamp.rows.size());
     top = std::min(y0, y1) + stamp.lo;
-    Spans out(size_t(std::abs(y1 - y0) + rows), {1, 0});
-    WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
+    const int n = std::abs(y1 - y0) + rows;
+    std::vector<int> left(size_t(n), INT_MAX), right(size_t(n), INT_MIN);
+    // The stamp at a run of the line's pixels in one row, xa..xb.
+    const auto stampRun = [&](int y, int xa, int xb) {
+        int* l = left.data() + (y + stamp.lo - top);
+        int* r = right.data() + (y + stamp.lo - top);
         for (int i = 0; i < rows; ++i) {
-            Span& r = out[size_t(y + stamp.lo + i - top)];
-            const int a = x + stamp.rows[i].first, b = x + stamp.rows[i].second;
-            if (r.first > r.second) {
-                r = {a, b};
-            } else {
-                r.first = std::min(r.first, a);
-                r.second = std::max(r.second, b);
-            }
+            l[i] = std::min(l[i], xa + stamp.rows[size_t(i)].first);
+            r[i] = std::max(r[i], xb + stamp.rows[size_t(i)].second);
         }
+    };
+    bool open = false;
+    int runY = 0, runA = 0, runB = 0;
+    WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
+        if (open && y == runY) {
+            runA = std::min(runA, x);
+            runB = std::max(runB, x);
+            return;
+        }
+        if (open)
+            stampRun(runY, runA, runB);
+        open = true;
+        runY = y;
+        runA = runB = x;
     });
-    return out;
-}
-
-Spans CapsuleSpans(double ax, double ay, double bx, double by, double r, int& top)
-{
-    // A little slack, so that a centre at exactly r counts whatever the
-    // rounding of the coordinates.
-    const double reach = r + 1e-9, reach2 = reach * reach;
-    top = int(std::floor(std::min(ay, by) - reach - 0.5)) + 1;
-    const int bottom = int(std::ceil(std::max(ay, by) + reach - 0.5)) - 1;
-    Spans out;
-    if (bottom < top)
-        return out;
-    out.reserve(size_t(bottom - top + 1));
-    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
-    for (int y = top; y <= bottom; ++y) {
-        const double yc = y + 0.5;
-        double lo = 1e300, hi = -1e300;
-        // The round ends.
-        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-            const double h = reach2 - (yc - cy) * (yc - cy);
-            if (h >= 0) {
-                const double w = std::sqrt(h);
-                lo = std::min(lo, cx - w);
-                hi = std::max(hi, cx + w);
-            }
-        }
-        // The band between them: points whose projection falls on the
-        // segment and whose distance from its line is at most r.
-        if (length2 > 0) {
-            // Along the segment: t = ((x - ax) dx + (yc - ay) dy) / length2 in [0, 1].
-            // Across: |(x - ax) dy - (yc - ay) dx| <= reach * length.
-            double a = -1e300, b = 1e300;
-            auto within = [&](double coefficient, double constant, double low, double high) {
-                // low <= coefficient x + constant <= high
-                if (coefficient == 0) {
-                    if (constant < low || constant > high)
-                        a = 1e300;
-                    return;
-                }
-                double x1 = (low - constant) / coefficient, x2 = (high - constant) / coefficient;
-                if (x1 > x2)
-                    std::swap(x1, x2);
-                a = std::max(a, x1);
-                b = std::min(b, x2);
-            };
-            within(dx, -ax * dx + (yc - ay) * dy, 0, length2);
-            const double across = reach * std::sqrt(length2);
-            within(dy, -ax * dy - (yc - ay) * dx, -across, across);
-            if (a <= b) {
-                lo = std::min(lo, a);
-                hi = std::max(hi, b);
-            }
-        }
-        if (lo > hi)
-            out.push_back({1, 0});
-        else
-            out.push_back({int(std::ceil(lo - 0.5)), int(std::floor(hi - 0.5))});
-    }
+    stampRun(runY, runA, runB);
+    Spans out(size_t(n), {1, 0});
+    for (int i = 0; i < n; ++i)
+        if (left[size_t(i)] <= right[size_t(i)])
+            out[size_t(i)] = {left[size_t(i)], right[size_t(i)]};
     return out;
 }
 

@@ -75,14 +75,8 @@ void WalkLine(int x0, int y0, int x1, int y1, bool withEnd, Plot&& plot)
 // The pixels a pen of width w > 1 covers along a line from (x0, y0) to
 // (x1, y1): its stamp at every pixel of the line, both ends included (the
 // ends are round). Each row of that is one run, so the result is one span a
-// row from row `top` down.
+// row from row `top` down. (A finer scale draws every line so.)
 Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top);
-
-// The pixels whose centres lie within distance r of the segment from (ax, ay)
-// to (bx, by): a line of width 2r with round ends, drawn at a finer
-// resolution than the coordinates it was given in. One span a row from row
-// `top` down.
-Spans CapsuleSpans(double ax, double ay, double bx, double by, double r, int& top);
 
 // The inside of a polygon by the even-odd rule, a pixel belonging to it when
 // its centre does: fill(y, x1, x2) for each inclusive span of the rows

@@ -84,22 +84,23 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
         }
     };
     if (const int k = scale(); k > 1) {
-        // At a finer scale the line is drawn at the device's resolution: the
-        // pixels within half the pen's width of the line through the centres
-        // of its end pixels (the centre of a wide pen's stamp), round at the
-        // ends. Without its end pixel, it stops a step before that pixel.
-        const double m = (-(w - 1) / 2 + (w - 1) / 2.0) + 0.5;
-        double ax = k * (x0 + m), ay = k * (y0 + m), bx = k * (x1 + m), by = k * (y1 + m);
+        // At a finer scale the line is drawn at the device's resolution with a
+        // pen k times as wide, from the device pixel whose stamp covers the
+        // block of the first pixel (as the pen's stamp covers that pixel) to
+        // that of the last. A line without its end pixel stops a step short.
+        const int lo = -(w - 1) / 2, deviceLo = -(k * w - 1) / 2;
+        const auto at = [&](int p) { return k * (p + lo) - deviceLo; };
+        const int ax = at(x0), ay = at(y0);
+        int bx = at(x1), by = at(y1);
         if (!withEnd && !stamp) {
             const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
             if (steps == 0)
                 return;
-            const double f = double(steps - 1) / steps;
-            bx = ax + (bx - ax) * f;
-            by = ay + (by - ay) * f;
+            bx = ax + base::Round(double(bx - ax) * (steps - 1) / steps);
+            by = ay + base::Round(double(by - ay) * (steps - 1) / steps);
         }
         int top = 0;
-        const base::Spans rows = base::CapsuleSpans(ax, ay, bx, by, k * w / 2.0, top);
+        const base::Spans rows = base::WideLineSpans(ax, ay, bx, by, k * w, top);
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].first <= rows[i].second)
                 span(top + int(i), rows[i].first, rows[i].second);

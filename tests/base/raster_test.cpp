@@ -92,26 +92,3 @@ TEST(Raster, PolygonRowsAreTheEvenOddRuleAtPixelCentres)
         ASSERT_EQ(spans, rule) << "polygon " << n;
     }
 }
-
-TEST(Raster, ACapsuleHoldsThePixelsWhoseCentresLieWithinItsRadius)
-{
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<double> coordinate(-15, 15), radius(0.4, 5);
-    for (int n = 0; n < 300; ++n) {
-        const double ax = coordinate(rng), ay = coordinate(rng), bx = coordinate(rng), by = coordinate(rng);
-        const double r = radius(rng);
-        int top = 0;
-        const Spans rows = CapsuleSpans(ax, ay, bx, by, r, top);
-        const Pixels capsule = spanPixels(rows, top);
-        Pixels rule;
-        for (int y = -25; y < 25; ++y)
-            for (int x = -25; x < 25; ++x) {
-                const double px = x + 0.5, py = y + 0.5, dx = bx - ax, dy = by - ay;
-                const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-                const double ex = ax + t * dx - px, ey = ay + t * dy - py;
-                if (ex * ex + ey * ey <= r * r)
-                    rule.insert({x, y});
-            }
-        ASSERT_EQ(capsule, rule) << "segment " << n;
-    }
-}

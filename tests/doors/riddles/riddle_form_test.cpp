@@ -3,6 +3,7 @@
 #include "app/advent_main.h"
 #include "doors/riddles/riddle_form.h"
 #include "support/testing.h"
+#include "ui/pictures.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -359,8 +360,11 @@ TEST(TfrmDoctor, TheSignsOnTheNoteReadInBaseFourGiveTheDate)
     // The note the door shows: eight rungs of two rings. DNA: the letters A,
     // C, G, T are the digits 0 to 3; 42: base four, the two letters of a
     // rung give a digit of the date, DDMMYYYY as the answer is typed.
+    // The note at one pixel a pixel, as the door shows it on a screen of
+    // ratio 1 (its double-resolution version shows the same, see the
+    // artwork tests).
     TfrmDoctor f(nullptr);
-    const std::string rungs = ReadRungs(f.Image1->Picture.Image());
+    const std::string rungs = ReadRungs(LoadResourcePicture("ZETTEL"));
     ASSERT_EQ(rungs.size(), 16u) << rungs;
     const std::string bases = "ACGT";
     std::string date;
