@@ -11,7 +11,7 @@ using namespace doors;
 
 namespace {
 
-const LevelText& table()
+const LevelText& kendokuTable()
 {
     static const LevelText t = testing_support::LevelFile("Kendoku", "kendoku");
     return t;
@@ -40,7 +40,7 @@ Kendoku puzzleWith(const int square[6][6], int layout, uint32_t seed)
         for (int r = 1; r <= 6; ++r)
             k.solution[c][r] = square[r - 1][c - 1];
     base::SetRandSeed(seed);
-    k.readLayout(table(), layout);
+    k.readLayout(kendokuTable(), layout);
     return k;
 }
 
@@ -86,7 +86,7 @@ TEST(Kendoku, ShuffleOnlyPermutesWholeColumnsAndRows)
 
 TEST(Kendoku, TableHoldsTheSizeSixBlockWithTwelveLayouts)
 {
-    const auto& t = table();
+    const auto& t = kendokuTable();
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "#6");
     EXPECT_EQ(t[1], "12");
@@ -175,7 +175,7 @@ TEST(Kendoku, QuotientOnlyWhenTheFirstDigitIsAMultiple)
     for (uint32_t seed = 0; seed < 300; ++seed) {
         Kendoku k;
         base::SetRandSeed(seed);
-        k.newPuzzle(table());
+        k.newPuzzle(kendokuTable());
         for (int i = 1; i <= k.cageCount; ++i) {
             const KendokuCage& g = k.cages[i];
             if (Kendoku::cellsOf(g.op) != 2)
@@ -202,7 +202,7 @@ TEST(Kendoku, ANewPuzzleOfOneSeed)
     // cage of two or more cells, in the order of the layout's lines.
     Kendoku k;
     base::SetRandSeed(31337);
-    k.newPuzzle(table());
+    k.newPuzzle(kendokuTable());
     EXPECT_EQ(k.layout, 2);
     const std::vector<int> expected = {6, 3, 3, 6, 2, 6, 1, 5, 2, 3, 3, 3, 1, 2, 2, 1};
     std::vector<int> ops;
@@ -220,7 +220,7 @@ TEST(Kendoku, EveryLayoutIsChosenSometimes)
     for (uint32_t seed = 0; seed < 200; ++seed) {
         Kendoku k;
         base::SetRandSeed(seed);
-        k.newPuzzle(table());
+        k.newPuzzle(kendokuTable());
         layouts.insert(k.layout);
     }
     EXPECT_EQ(layouts.size(), 12u);

@@ -11,7 +11,7 @@ using namespace doors;
 
 namespace {
 
-const LevelText& levelText()
+const LevelText& sokobanLevels()
 {
     static const LevelText t = testing_support::LevelFile("Lager", "sokoban");
     return t;
@@ -20,9 +20,9 @@ const LevelText& levelText()
 Sokoban loaded(int level)
 {
     Sokoban s;
-    s.readLastLevel(levelText());
+    s.readLastLevel(sokobanLevels());
     s.level = level;
-    s.load(levelText());
+    s.load(sokobanLevels());
     return s;
 }
 
@@ -60,7 +60,7 @@ int count(const Sokoban::Layer& layer, char v)
 
 TEST(Sokoban, TheLevelTextHoldsFourLevelsAndTheLastNumber)
 {
-    const LevelText& t = levelText();
+    const LevelText& t = sokobanLevels();
     EXPECT_EQ(t[0], "203");
     for (const char* header : {"[1", "[50", "[51", "[52", "[#"})
         EXPECT_LT(t.search(header), t.size()) << header;
@@ -125,7 +125,7 @@ TEST(Sokoban, ALevelWithoutItsHeaderIsAnError)
 {
     Sokoban s;
     s.level = 9;
-    EXPECT_THROW(s.load(levelText()), LevelTextError);
+    EXPECT_THROW(s.load(sokobanLevels()), LevelTextError);
     Sokoban t;
     t.level = 7;
     EXPECT_THROW(t.load(LevelText("Lager", {"9", "[7", "M s M"})), LevelTextError);

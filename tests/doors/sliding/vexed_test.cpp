@@ -7,7 +7,7 @@ using namespace doors;
 
 namespace {
 
-const LevelText& levelText()
+const LevelText& vexedLevels()
 {
     static const LevelText t = testing_support::LevelFile("Geschenke", "vexed");
     return t;
@@ -40,7 +40,7 @@ struct Move {
 };
 std::vector<Move> storedMoves()
 {
-    const std::string& line = levelText()[10];
+    const std::string& line = vexedLevels()[10];
     std::vector<Move> moves;
     for (size_t i = 0; i + 2 < line.size(); i += 3)
         moves.push_back({line[i] - '0', line[i + 1] - '0', line[i + 2] == 'l' ? -1 : 1});
@@ -51,7 +51,7 @@ std::vector<Move> storedMoves()
 
 TEST(Vexed, LevelTextHoldsTheLevelAndItsSolution)
 {
-    const auto& t = levelText();
+    const auto& t = vexedLevels();
     ASSERT_EQ(t.size(), 12u);
     EXPECT_EQ(t[0], "280");
     EXPECT_EQ(t[1], "[61");
@@ -75,7 +75,7 @@ TEST(Vexed, OnlyAGiftStartsADrag)
     } cases[] = {{1, 3, false}, {2, 3, false}, {4, 3, true}, {0, 0, false}, {11, 5, false}, {2, 6, true}};
     for (const Case& k : cases) {
         Vexed v;
-        v.load(levelText());
+        v.load(vexedLevels());
         v.pickUp(k.c, k.r);
         EXPECT_EQ(v.dragging, k.drag) << k.c << "," << k.r;
         // Without a drag, moving and letting go change nothing.
@@ -195,7 +195,7 @@ TEST(Vexed, AHeldGiftIsNeverMarked)
 TEST(Vexed, TheStoredMovesClearTheBoardOnTheLastMove)
 {
     Vexed v;
-    v.load(levelText());
+    v.load(vexedLevels());
     const auto moves = storedMoves();
     for (size_t i = 0; i < moves.size(); ++i) {
         ASSERT_TRUE(v.anyGift()) << "cleared early, before move " << i + 1;
