@@ -91,13 +91,17 @@ const Stamp& PenStamp(int w)
     return s;
 }
 
-Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
+void WideLineGather(int x0, int y0, int x1, int y1, int w, int& top, int& n, const int*& leftOut,
+                    const int*& rightOut)
 {
     const Stamp& stamp = PenStamp(w);
     const int rows = int(stamp.rows.size());
     top = std::min(y0, y1) + stamp.lo;
-    const int n = std::abs(y1 - y0) + rows;
-    std::vector<int> left(size_t(n), INT_MAX), right(size_t(n), INT_MIN);
+    n = std::abs(y1 - y0) + rows;
+    // Scratch rows, kept between lines: a picture draws many.
+    static thread_local std::vector<int> left, right;
+    left.assign(size_t(n), INT_MAX);
+    right.assign(size_t(n), INT_MIN);
     // The stamp at a run of the line's pixels in one row, xa..xb.
     const auto stampRun = [&](int y, int xa, int xb) {
         int* l = left.data() + (y + stamp.lo - top);
@@ -122,10 +126,19 @@ Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
         runA = runB = x;
     });
     stampRun(runY, runA, runB);
+    leftOut = left.data();
+    rightOut = right.data();
+}
+
+Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)
+{
+    int n = 0;
+    const int *left = nullptr, *right = nullptr;
+    WideLineGather(x0, y0, x1, y1, w, top, n, left, right);
     Spans out(size_t(n), {1, 0});
     for (int i = 0; i < n; ++i)
-        if (left[size_t(i)] <= right[size_t(i)])
-            out[size_t(i)] = {left[size_t(i)], right[size_t(i)]};
+        if (left[i] <= right[i])
+            out[size_t(i)] = {left[i], right[i]};
     return out;
 }
 

@@ -77,6 +77,9 @@ void WalkLine(int x0, int y0, int x1, int y1, bool withEnd, Plot&& plot)
 // ends are round). Each row of that is one run, so the result is one span a
 // row from row `top` down. (A finer scale draws every line so.)
 Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top);
+// The same, handed out row by row as fill(y, x1, x2) without a list.
+template <class Fill>
+void WideLineRows(int x0, int y0, int x1, int y1, int w, Fill&& fill);
 
 // The inside of a polygon by the even-odd rule, a pixel belonging to it when
 // its centre does: fill(y, x1, x2) for each inclusive span of the rows
@@ -118,7 +121,8 @@ template <class Fill>
 void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fill)
 {
     const std::vector<PolygonEdge> edges = PolygonEdges(pts);
-    std::vector<int> xs(edges.size());
+    static thread_local std::vector<int> xs;
+    xs.resize(edges.size());
     for (int y = ymin; y < ymax; ++y) {
         // The crossings of the row, left to right (a few: sorted as they come).
         size_t m = 0;
@@ -134,6 +138,21 @@ void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fil
         for (size_t i = 0; i + 1 < m; i += 2)
             fill(y, xs[i], xs[i + 1] - 1);
     }
+}
+
+// The rows of a wide line: the stamp's rows at each run of the line's
+// pixels in one row, gathered in two scratch arrays.
+void WideLineGather(int x0, int y0, int x1, int y1, int w, int& top, int& n, const int*& left, const int*& right);
+
+template <class Fill>
+void WideLineRows(int x0, int y0, int x1, int y1, int w, Fill&& fill)
+{
+    int top = 0, n = 0;
+    const int *left = nullptr, *right = nullptr;
+    WideLineGather(x0, y0, x1, y1, w, top, n, left, right);
+    for (int i = 0; i < n; ++i)
+        if (left[i] <= right[i])
+            fill(top + i, left[i], right[i]);
 }
 
 template <class Fillable, class Set>

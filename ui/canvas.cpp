@@ -99,20 +99,12 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
             bx = ax + base::Round(double(bx - ax) * (steps - 1) / steps);
             by = ay + base::Round(double(by - ay) * (steps - 1) / steps);
         }
-        int top = 0;
-        const base::Spans rows = base::WideLineSpans(ax, ay, bx, by, k * w, top);
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].first <= rows[i].second)
-                span(top + int(i), rows[i].first, rows[i].second);
+        base::WideLineRows(ax, ay, bx, by, k * w, span);
         return;
     }
     if (stamp) {
         // A wide pen draws with round ends, the end point included.
-        int top = 0;
-        const base::Spans rows = base::WideLineSpans(x0, y0, x1, y1, w, top);
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].first <= rows[i].second)
-                span(top + int(i), rows[i].first, rows[i].second);
+        base::WideLineRows(x0, y0, x1, y1, w, span);
         return;
     }
     // Neighbouring pixels of one row are set together.
