@@ -297,6 +297,13 @@ struct TCanvas::FontCache {
     int style;
     QFont font;
     QFontMetrics metrics;
+    // The font at k times the size, for drawing at a finer scale.
+    QFont deviceFont(int k) const
+    {
+        QFont big = font;
+        big.setPixelSize(std::max(1, height * k));
+        return big;
+    }
 };
 
 const TCanvas::FontCache& TCanvas::font() const
@@ -312,23 +319,30 @@ const TCanvas::FontCache& TCanvas::font() const
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const FontCache& fc = font();
-    const QFont& f = fc.font;
     const QFontMetrics& fm = fc.metrics;
     {
+        // At a finer scale the text is drawn in device pixels with a font k
+        // times the size (so its glyphs are rendered, and kept, at that
+        // size); its place and box are the same in the canvas' pixels.
+        const int k = scale();
+        const qreal ratio = img_->devicePixelRatio();
+        img_->setDevicePixelRatio(1);
         QPainter p(img_);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.translate(x, y);
+        p.translate(x * k, y * k);
         if (Font.Orientation != 0)
             p.rotate(-Font.Orientation / 10.0);
         if (Brush.Style != bsClear) {
             const TColor b = ColorToRGB(Brush.Color);
-            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()),
+            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text) * k, fm.height() * k),
                        QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
         }
         const TColor c = ColorToRGB(Font.Color);
         p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        p.setFont(f);
-        p.drawText(0, fm.ascent(), text);
+        p.setFont(k == 1 ? fc.font : fc.deviceFont(k));
+        p.drawText(0, k == 1 ? fm.ascent() : QFontMetrics(fc.deviceFont(k)).ascent(), text);
+        p.end();
+        img_->setDevicePixelRatio(ratio);
     }
     PenPos = {x + fm.horizontalAdvance(text), y};
     changed();
