@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <unordered_map>
 
 namespace base {
 
@@ -128,6 +130,26 @@ void WideLineGather(int x0, int y0, int x1, int y1, int w, int& top, int& n, con
     stampRun(runY, runA, runB);
     leftOut = left.data();
     rightOut = right.data();
+}
+
+const WideLineShape& WideLineShapeOf(int dx, int dy, int w)
+{
+    static thread_local std::unordered_map<uint64_t, WideLineShape> shapes;
+    static thread_local WideLineShape unkept;
+    // The key: dx and dy in 21 bits each, w in 16; longer lines or wider
+    // pens are worked out each time.
+    if (std::abs(dx) >= (1 << 20) || std::abs(dy) >= (1 << 20) || w >= (1 << 16)) {
+        unkept.rows = WideLineSpans(0, 0, dx, dy, w, unkept.top);
+        return unkept;
+    }
+    const uint64_t key = (uint64_t(dx & 0x1FFFFF) << 37) | (uint64_t(dy & 0x1FFFFF) << 16) | uint64_t(w);
+    if (const auto it = shapes.find(key); it != shapes.end())
+        return it->second;
+    if (shapes.size() > 4096)
+        shapes.clear();
+    WideLineShape& shape = shapes[key];
+    shape.rows = WideLineSpans(0, 0, dx, dy, w, shape.top);
+    return shape;
 }
 
 Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top)

@@ -144,15 +144,24 @@ void PolygonSpans(const std::vector<TPoint>& pts, int ymin, int ymax, Fill&& fil
 // pixels in one row, gathered in two scratch arrays.
 void WideLineGather(int x0, int y0, int x1, int y1, int w, int& top, int& n, const int*& left, const int*& right);
 
+// The rows of a wide line from (0, 0) to (dx, dy), from row `top` down; a
+// line elsewhere is the same moved (the walk depends only on the steps).
+// Kept for the lines a picture draws again and again: the edges of a grid or
+// of shapes of one size are parallel and of equal length.
+struct WideLineShape {
+    int top = 0;
+    Spans rows;
+};
+const WideLineShape& WideLineShapeOf(int dx, int dy, int w);
+
 template <class Fill>
 void WideLineRows(int x0, int y0, int x1, int y1, int w, Fill&& fill)
 {
-    int top = 0, n = 0;
-    const int *left = nullptr, *right = nullptr;
-    WideLineGather(x0, y0, x1, y1, w, top, n, left, right);
+    const WideLineShape& shape = WideLineShapeOf(x1 - x0, y1 - y0, w);
+    const int n = int(shape.rows.size());
     for (int i = 0; i < n; ++i)
-        if (left[i] <= right[i])
-            fill(top + i, left[i], right[i]);
+        if (shape.rows[size_t(i)].first <= shape.rows[size_t(i)].second)
+            fill(y0 + shape.top + i, x0 + shape.rows[size_t(i)].first, x0 + shape.rows[size_t(i)].second);
 }
 
 template <class Fillable, class Set>

@@ -92,3 +92,23 @@ TEST(Raster, PolygonRowsAreTheEvenOddRuleAtPixelCentres)
         ASSERT_EQ(spans, rule) << "polygon " << n;
     }
 }
+
+TEST(Raster, AWideLineAnywhereIsItsShapeMoved)
+{
+    // The rows handed out for a line are those of the same steps from the
+    // origin, moved; lines of every direction and length, kept or not.
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> coordinate(-60, 60);
+    for (int n = 0; n < 2000; ++n) {
+        const int x0 = coordinate(rng), y0 = coordinate(rng), x1 = coordinate(rng), y1 = coordinate(rng);
+        const int w = 2 + n % 6;
+        int top = 0;
+        const Spans rows = WideLineSpans(x0, y0, x1, y1, w, top);
+        Pixels handed;
+        WideLineRows(x0, y0, x1, y1, w, [&](int y, int a, int b) {
+            for (int x = a; x <= b; ++x)
+                handed.insert({x, y});
+        });
+        ASSERT_EQ(handed, spanPixels(rows, top)) << x0 << "," << y0 << " to " << x1 << "," << y1 << " width " << w;
+    }
+}
