@@ -113,21 +113,7 @@ void WideLineGather(int x0, int y0, int x1, int y1, int w, int& top, int& n, con
             r[i] = std::max(r[i], xb + stamp.rows[size_t(i)].second);
         }
     };
-    bool open = false;
-    int runY = 0, runA = 0, runB = 0;
-    WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
-        if (open && y == runY) {
-            runA = std::min(runA, x);
-            runB = std::max(runB, x);
-            return;
-        }
-        if (open)
-            stampRun(runY, runA, runB);
-        open = true;
-        runY = y;
-        runA = runB = x;
-    });
-    stampRun(runY, runA, runB);
+    WalkLineRuns(x0, y0, x1, y1, true, stampRun);
     leftOut = left.data();
     rightOut = right.data();
 }

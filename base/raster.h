@@ -6,6 +6,7 @@
 
 #include "base/types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -80,6 +81,29 @@ Spans WideLineSpans(int x0, int y0, int x1, int y1, int w, int& top);
 // The same, handed out row by row as fill(y, x1, x2) without a list.
 template <class Fill>
 void WideLineRows(int x0, int y0, int x1, int y1, int w, Fill&& fill);
+
+// The pixels of the same line gathered into runs, the neighbouring pixels
+// of one row each: run(y, xa, xb) for each (a line has one run a row).
+template <class Run>
+void WalkLineRuns(int x0, int y0, int x1, int y1, bool withEnd, Run&& run)
+{
+    bool open = false;
+    int runY = 0, runA = 0, runB = 0;
+    WalkLine(x0, y0, x1, y1, withEnd, [&](int x, int y) {
+        if (open && y == runY) {
+            runA = std::min(runA, x);
+            runB = std::max(runB, x);
+            return;
+        }
+        if (open)
+            run(runY, runA, runB);
+        open = true;
+        runY = y;
+        runA = runB = x;
+    });
+    if (open)
+        run(runY, runA, runB);
+}
 
 // The inside of a polygon by the even-odd rule, a pixel belonging to it when
 // its centre does: fill(y, x1, x2) for each inclusive span of the rows

@@ -108,22 +108,7 @@ void TCanvas::line(int x0, int y0, int x1, int y1, bool withEnd)
         return;
     }
     // Neighbouring pixels of one row are set together.
-    bool open = false;
-    int runY = 0, runA = 0, runB = 0;
-    base::WalkLine(x0, y0, x1, y1, withEnd, [&](int x, int y) {
-        if (open && y == runY && (x == runB + 1 || x == runA - 1)) {
-            runA = std::min(runA, x);
-            runB = std::max(runB, x);
-            return;
-        }
-        if (open)
-            span(runY, runA, runB);
-        open = true;
-        runY = y;
-        runA = runB = x;
-    });
-    if (open)
-        span(runY, runA, runB);
+    base::WalkLineRuns(x0, y0, x1, y1, withEnd, span);
 }
 
 void TCanvas::shape(const base::Spans& outer, int top, int penWidth, bool pen, bool brush)
