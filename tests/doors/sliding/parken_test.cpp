@@ -492,7 +492,8 @@ TEST(Parken, ThePointerAsksForACellFromThePaintBoxsCorner)
     // The red car (2 cells across, 156 x 76 pixels) and the light purple one
     // (3 cells upright, 76 x 236): the cell its centre would be over,
     // counted from the paint box's corner and dividing towards zero.
-    const TCase& c = storedGame(24).current;
+    const Parken g = storedGame(24);
+    const TCase& c = g.current;
     struct Case {
         int n, x, y, col, row;
     } cases[] = {
@@ -510,7 +511,8 @@ TEST(Parken, ThePointerAsksForACellFromThePaintBoxsCorner)
 
 TEST(Parken, AMoveCountsFromSixPixelsAndFromWhereThePointerReallyIs)
 {
-    const Tvehicle& v = storedGame(24).current.vehicle(3); // dark grey, (1, 6), centre (83, 443)
+    const Parken g = storedGame(24);
+    const Tvehicle& v = g.current.vehicle(3); // dark grey, (1, 6), centre (83, 443)
     ParkPointer p;
     p.grab(kBox.centre(v));
     int col = 0, row = 0;
