@@ -180,6 +180,31 @@ void TBitmap::Assign(const QImage& image)
     monochrome_ = false;
 }
 
+const QImage& TBitmap::ImageAt(int k) const
+{
+    const int f = k / scale();
+    if (img_.isNull() || f <= 1 || k % scale() != 0)
+        return img_;
+    // The cache key changes whenever the pixels may have been written to.
+    if (!enlarged_.isNull() && enlargedFrom_ == img_.cacheKey() && int(enlarged_.devicePixelRatio()) == k)
+        return enlarged_;
+    const int bpp = is24(img_) ? 3 : 4, w = img_.width();
+    QImage big(w * f, img_.height() * f, img_.format());
+    big.setDevicePixelRatio(k);
+    for (int y = 0; y < img_.height(); ++y) {
+        const uint8_t* s = img_.constScanLine(y);
+        uint8_t* d = big.scanLine(y * f);
+        for (int x = 0; x < w; ++x)
+            for (int i = 0; i < f; ++i, d += bpp)
+                std::memcpy(d, s + bpp * x, size_t(bpp));
+        for (int i = 1; i < f; ++i)
+            std::memcpy(big.scanLine(y * f + i), big.constScanLine(y * f), size_t(bpp) * w * f);
+    }
+    enlarged_ = std::move(big);
+    enlargedFrom_ = img_.cacheKey();
+    return enlarged_;
+}
+
 void TBitmap::LoadFromResourceID(int id) { LoadFromResourceName(std::to_string(id)); }
 
 void TBitmap::LoadFromResourceName(const std::string& name)

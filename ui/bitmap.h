@@ -80,6 +80,11 @@ public:
     // pixel ratio says which).
     QImage& Image() { return img_; }
     const QImage& Image() const { return img_; }
+    // The pixels at a finer scale k (a multiple of the bitmap's), each pixel
+    // a block of device pixels; kept until the picture changes, so a small
+    // picture drawn again and again onto a canvas at the screen's scale is
+    // enlarged once. At any other k, the pixels as they are.
+    const QImage& ImageAt(int k) const;
 
 private:
     int scale() const { return scale_ > 0 ? scale_ : 1; }
@@ -87,6 +92,8 @@ private:
     TPixelFormat format_ = pfDevice; // kept while the bitmap is empty
     int scale_ = 0;                  // 0 until the bitmap is first sized
     bool monochrome_ = false;
+    mutable QImage enlarged_;         // ImageAt's last picture
+    mutable qint64 enlargedFrom_ = 0; // the cache key of the pixels it shows
 };
 
 } // namespace ui

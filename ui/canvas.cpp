@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 namespace ui {
 
@@ -282,12 +284,22 @@ struct TCanvas::FontCache {
     int style;
     QFont font;
     QFontMetrics metrics;
-    // The font at k times the size, for drawing at a finer scale.
-    QFont deviceFont(int k) const
+    // The font at k times the size, for drawing at a finer scale, and its
+    // metrics (made when first needed).
+    struct Device {
+        int k;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    mutable std::optional<Device> device;
+    const Device& deviceFont(int k) const
     {
-        QFont big = font;
-        big.setPixelSize(std::max(1, height * k));
-        return big;
+        if (!device || device->k != k) {
+            QFont big = font;
+            big.setPixelSize(std::max(1, height * k));
+            device.emplace(Device{k, big, QFontMetrics(big)});
+        }
+        return *device;
     }
 };
 
@@ -296,10 +308,47 @@ const TCanvas::FontCache& TCanvas::font() const
     const FontCache* c = fontCache_.get();
     if (!c || c->name != Font.Name || c->height != Font.Height() || c->style != Font.Style) {
         const QFont f = Font.ToQFont();
-        fontCache_ = std::make_shared<FontCache>(FontCache{Font.Name, Font.Height(), Font.Style, f, QFontMetrics(f)});
+        fontCache_ =
+            std::make_shared<FontCache>(FontCache{Font.Name, Font.Height(), Font.Style, f, QFontMetrics(f), {}});
     }
     return *fontCache_;
 }
+
+namespace {
+// Qt keeps the glyphs it draws up to this size in device pixels; larger
+// ones it renders from their outlines, with hinting, every time.
+constexpr int LargestKeptGlyph = 64;
+
+// Texts drawn large, kept as pictures of their glyphs' coverage in their
+// colour, so that a number drawn at every paint is rendered once.
+struct TextRun {
+    QImage glyphs; // premultiplied; the pen's start at `origin`
+    QPoint origin;
+};
+
+const TextRun& LargeTextRun(const QFont& font, const QFontMetrics& fm, const QString& text, QColor colour)
+{
+    static std::unordered_map<QString, TextRun> runs;
+    constexpr size_t MostRuns = 128;
+    QString key = font.key() + QChar(0) + colour.name() + QChar(0) + text;
+    if (auto it = runs.find(key); it != runs.end())
+        return it->second;
+    if (runs.size() >= MostRuns)
+        runs.clear();
+    // A margin round the ink's box for antialiased edges.
+    const QRect ink = fm.boundingRect(text).adjusted(-2, -2, 2, 2);
+    TextRun run{QImage(std::max(1, ink.width()), std::max(1, ink.height()), QImage::Format_ARGB32_Premultiplied),
+                QPoint(-ink.left(), -ink.top())};
+    run.glyphs.fill(Qt::transparent);
+    QPainter p(&run.glyphs);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(colour);
+    p.setFont(font);
+    p.drawText(run.origin, text);
+    p.end();
+    return runs.emplace(std::move(key), std::move(run)).first->second;
+}
+} // namespace
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
@@ -323,9 +372,17 @@ void TCanvas::TextOut(int x, int y, const QString& text)
                        QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
         }
         const TColor c = ColorToRGB(Font.Color);
-        p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        p.setFont(k == 1 ? fc.font : fc.deviceFont(k));
-        p.drawText(0, k == 1 ? fm.ascent() : QFontMetrics(fc.deviceFont(k)).ascent(), text);
+        const QColor colour(GetRValue(c), GetGValue(c), GetBValue(c));
+        const QFont& f = k == 1 ? fc.font : fc.deviceFont(k).font;
+        const int ascent = k == 1 ? fm.ascent() : fc.deviceFont(k).metrics.ascent();
+        if (k > 1 && Font.Orientation == 0 && f.pixelSize() >= LargestKeptGlyph) {
+            const TextRun& run = LargeTextRun(f, fc.deviceFont(k).metrics, text, colour);
+            p.drawImage(QPoint(0, ascent) - run.origin, run.glyphs);
+        } else {
+            p.setPen(colour);
+            p.setFont(f);
+            p.drawText(0, ascent, text);
+        }
         p.end();
         img_->setDevicePixelRatio(ratio);
     }
@@ -564,14 +621,33 @@ void TCanvas::copyScaled(const Block& b, const QImage& src, bool useTransparent,
     }
 }
 
+namespace {
+// The part of a picture from device pixel x, y on, w x h pixels, sharing the
+// picture's pixels: written to, it becomes a copy of its own.
+QImage SharedPart(const QImage& pic, int x, int y, int w, int h)
+{
+    if (x == 0 && y == 0 && pic.width() == w && pic.height() == h)
+        return pic;
+    auto* kept = new QImage(pic);
+    const uchar* first = kept->constBits() + qsizetype(y) * kept->bytesPerLine() + qsizetype(x) * (kept->depth() / 8);
+    QImage part(
+        first, w, h, kept->bytesPerLine(), kept->format(), [](void* p) { delete static_cast<QImage*>(p); }, kept);
+    part.setDevicePixelRatio(pic.devicePixelRatio());
+    return part;
+}
+} // namespace
+
 void TCanvas::Draw(int x, int y, const TBitmap& pic)
 {
-    // Drawing a whole same-sized picture at the origin shares its pixels.
-    if (x == 0 && y == 0 && CopyMode == cmSrcCopy && !pic.Transparent && pic.Image().size() == img_->size() &&
-        pic.Scale() == scale() && pic.Image().format() == img_->format()) {
-        *img_ = pic.Image();
+    // A picture that covers the whole canvas lends it its pixels, as far as
+    // they lie on it, instead of having them copied.
+    const int k = scale();
+    if (x <= 0 && y <= 0 && CopyMode == cmSrcCopy && !pic.Transparent && pic.Scale() == k &&
+        pic.Image().format() == img_->format() && pic.Image().width() >= img_->width() - x * k &&
+        pic.Image().height() >= img_->height() - y * k && !img_->isNull()) {
+        *img_ = SharedPart(pic.Image(), -x * k, -y * k, img_->width(), img_->height());
     } else {
-        copyBlock(Bounds(x, y, pic.Width(), pic.Height()), pic.Image(), Rect(0, 0, pic.Width(), pic.Height()),
+        copyBlock(Bounds(x, y, pic.Width(), pic.Height()), pic.ImageAt(k), Rect(0, 0, pic.Width(), pic.Height()),
                   pic.Transparent, pic.EffectiveTransparentColor());
     }
     changed();

@@ -190,3 +190,108 @@ TEST(ScaledCanvas, A24BitBitmapStaysAtOnePixelAPixel)
     EXPECT_EQ(drawing.Canvas.Pixel(2, 2), clWhite);
     EXPECT_EQ(drawing.Canvas.Pixel(3, 2), clRed);
 }
+
+TEST(ScaledCanvas, APictureDrawnAgainAfterItChangedShowsTheChange)
+{
+    // A picture at 1 is enlarged for a canvas at 2 once and kept; a change
+    // to the picture, through its canvas or its rows, must show in the next
+    // drawing.
+    const std::pair<const char*, std::function<void(TBitmap&)>> changes[] = {
+        {"through its canvas",
+         [](TBitmap& p) {
+             p.Canvas.Brush.Color = clRed;
+             p.Canvas.FillRect(Rect(0, 0, 4, 4));
+         }},
+        {"through its rows",
+         [](TBitmap& p) {
+             p.SetPixelFormat(pf24bit);
+             for (int y = 0; y < 4; ++y)
+                 for (int x = 0; x < 4; ++x) {
+                     uint8_t* px = p.ScanLine(y) + 3 * x;
+                     px[0] = 0, px[1] = 0, px[2] = 255;
+                 }
+         }},
+    };
+    for (const auto& [how, change] : changes) {
+        TBitmap picture;
+        {
+            const DrawingScaleScope drawn(1);
+            picture.SetSize(4, 4);
+        }
+        const DrawingScaleScope drawn(2);
+        TBitmap b(10, 10);
+        b.Canvas.Draw(3, 3, picture);
+        EXPECT_EQ(b.Canvas.Pixel(4, 4), clWhite) << how;
+        change(picture);
+        b.Canvas.Draw(3, 3, picture);
+        EXPECT_EQ(b.Canvas.Pixel(4, 4), clRed) << how;
+        EXPECT_EQ(b.Image().pixel(2 * 6 + 1, 2 * 6 + 1), qRgb(255, 0, 0)) << how << ": every device pixel of the block";
+    }
+}
+
+TEST(ScaledCanvas, APictureThatCoversTheCanvasIsCopiedNotTied)
+{
+    // Drawn over the whole of a canvas, a larger picture lends the canvas its
+    // pixels; drawing on either afterwards, first the one or first the
+    // other, leaves the other as it was.
+    for (int scale : {1, 2})
+        for (bool canvasFirst : {true, false}) {
+            const DrawingScaleScope drawn(scale);
+            TBitmap picture(12, 16), box(10, 10);
+            picture.Canvas.Brush.Color = clBlue;
+            picture.Canvas.FillRect(Rect(0, 5, 12, 6));
+            box.Canvas.Draw(-1, -3, picture);
+            EXPECT_EQ(box.Canvas.Pixel(0, 2), clBlue) << scale;
+            EXPECT_EQ(box.Canvas.Pixel(9, 3), clWhite) << scale;
+
+            auto paint = [](TBitmap& b, TColor colour) {
+                b.Canvas.Brush.Color = colour;
+                b.Canvas.FillRect(Rect(0, 0, b.Width(), b.Height()));
+            };
+            if (canvasFirst) {
+                paint(box, clGreen);
+                EXPECT_EQ(picture.Canvas.Pixel(1, 5), clBlue) << scale << ": the picture keeps its own";
+                EXPECT_EQ(picture.Canvas.Pixel(5, 4), clWhite) << scale;
+            } else {
+                paint(picture, clRed);
+                EXPECT_EQ(box.Canvas.Pixel(0, 2), clBlue) << scale << ": the canvas keeps what was drawn";
+                EXPECT_EQ(box.Canvas.Pixel(5, 5), clWhite) << scale;
+            }
+        }
+}
+
+TEST(ScaledCanvas, LargeTextKeepsItsPlaceAndColour)
+{
+    // Large glyphs at a finer scale are rendered once and kept: the same
+    // digit drawn in two colours shows both, where it shows at scale 1.
+    auto inkBox = [](const QImage& img, int scale, QRgb colour) {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == colour)
+                    box |= QRect(x / scale, y / scale, 1, 1);
+        return box;
+    };
+    const TwoScales d = drawBoth(
+        [](TCanvas& c) {
+            c.Font.Name = "Verdana";
+            c.Font.SetHeight(48);
+            c.Brush.Style = bsClear;
+            c.Font.Color = clRed;
+            c.TextOut(4, 2, "8");
+            c.Font.Color = clBlue;
+            c.TextOut(44, 2, "8");
+            c.TextOut(84, 2, "8");
+        },
+        130, 60);
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        const QRect one = inkBox(d.one, 1, colour), two = inkBox(d.two, 2, colour);
+        ASSERT_FALSE(two.isEmpty());
+        EXPECT_LE(std::abs(one.left() - two.left()), 1);
+        EXPECT_LE(std::abs(one.top() - two.top()), 1);
+        EXPECT_LE(std::abs(one.right() - two.right()), 1);
+        EXPECT_LE(std::abs(one.bottom() - two.bottom()), 1);
+    }
+    EXPECT_LT(inkBox(d.two, 2, qRgb(255, 0, 0)).right(), 44);
+    EXPECT_GT(inkBox(d.two, 2, qRgb(0, 0, 255)).right(), 84);
+}
