@@ -374,9 +374,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         const TColor c = ColorToRGB(Font.Color);
         const QColor colour(GetRValue(c), GetGValue(c), GetBValue(c));
         const QFont& f = k == 1 ? fc.font : fc.deviceFont(k).font;
-        const int ascent = k == 1 ? fm.ascent() : fc.deviceFont(k).metrics.ascent();
+        const QFontMetrics& dm = k == 1 ? fm : fc.deviceFont(k).metrics;
+        const int ascent = dm.ascent();
         if (k > 1 && Font.Orientation == 0 && f.pixelSize() >= LargestKeptGlyph) {
-            const TextRun& run = LargeTextRun(f, fc.deviceFont(k).metrics, text, colour);
+            const TextRun& run = LargeTextRun(f, dm, text, colour);
             p.drawImage(QPoint(0, ascent) - run.origin, run.glyphs);
         } else {
             p.setPen(colour);
